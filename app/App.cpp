@@ -1,0 +1,72 @@
+#include "app/App.h"
+
+#include "battle/War.h"
+#include "planet/Bauen.h"
+#include "planet/Hausoption.h"
+#include "planet/Planeten.h"
+#include "shipyard/Design.h"
+#include "start/Start.h"
+#include "start/Wait.h"
+#include "system/Boerse.h"
+#include "system/Markt.h"
+#include "system/Sol.h"
+#include "system/Wahl.h"
+
+App::App(std::unique_ptr<ui::Platform> platform)
+    : platform_(std::move(platform)), state_(std::make_unique<Spielstand>())
+{
+}
+
+App::~App()
+{
+    // Screens go before the state and the platform they use.
+    design_.reset();
+    wahl_.reset();
+    boerse_.reset();
+    markt_.reset();
+    sol_.reset();
+    war_.reset();
+    hausoption_.reset();
+    bauen_.reset();
+    planeten_.reset();
+    wait_.reset();
+    start_.reset();
+}
+
+template <typename T>
+T& App::screen(std::unique_ptr<T>& slot)
+{
+    if (!slot) {
+        slot = std::make_unique<T>(*this);
+    }
+    return *slot;
+}
+
+void App::run() { start().present(); }
+
+Start& App::start() { return screen(start_); }
+Wait& App::wait() { return screen(wait_); }
+Planeten& App::planeten() { return screen(planeten_); }
+Bauen& App::bauen() { return screen(bauen_); }
+Hausoption& App::hausoption() { return screen(hausoption_); }
+War& App::war() { return screen(war_); }
+Sol& App::sol() { return screen(sol_); }
+Markt& App::markt() { return screen(markt_); }
+Boerse& App::boerse() { return screen(boerse_); }
+Wahl& App::wahl() { return screen(wahl_); }
+Design& App::design() { return screen(design_); }
+
+bool App::created(const void* screen) const
+{
+    for (const void* s : {static_cast<const void*>(start_.get()), static_cast<const void*>(wait_.get()),
+                          static_cast<const void*>(planeten_.get()), static_cast<const void*>(bauen_.get()),
+                          static_cast<const void*>(hausoption_.get()), static_cast<const void*>(war_.get()),
+                          static_cast<const void*>(sol_.get()), static_cast<const void*>(markt_.get()),
+                          static_cast<const void*>(boerse_.get()), static_cast<const void*>(wahl_.get()),
+                          static_cast<const void*>(design_.get())}) {
+        if (s != nullptr && s == screen) {
+            return true;
+        }
+    }
+    return false;
+}

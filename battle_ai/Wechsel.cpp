@@ -1,0 +1,3 @@
+#include "battle/War.h"
+
+void War::Wechsel() {}

@@ -1,0 +1,7 @@
+#include "planet/Bauen.h"
+
+Bauen::Bauen(ui::Host& host) : ui::Screen(host)
+{
+    setObjectName(QStringLiteral("Bauen"));
+    setWindowTitle(QStringLiteral("Selvaran 2400"));
+}

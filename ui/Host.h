@@ -1,0 +1,50 @@
+#pragma once
+
+struct Spielstand;
+class Random;
+
+class Start;
+class Wait;
+class Planeten;
+class Bauen;
+class Hausoption;
+class War;
+class Sol;
+class Markt;
+class Boerse;
+class Wahl;
+class Design;
+
+namespace ui {
+
+class Platform;
+class Pictures;
+
+// What a screen needs of the application object: the game state, the random source, the platform,
+// the picture catalogue and every other screen (each created on first use, living to the end).
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Spielstand& state() = 0;
+    virtual Random& random() = 0;
+    virtual Platform& platform() = 0;
+    virtual Pictures& pictures() = 0;
+
+    virtual Start& start() = 0;
+    virtual Wait& wait() = 0;
+    virtual Planeten& planeten() = 0;
+    virtual Bauen& bauen() = 0;
+    virtual Hausoption& hausoption() = 0;
+    virtual War& war() = 0;
+    virtual Sol& sol() = 0;
+    virtual Markt& markt() = 0;
+    virtual Boerse& boerse() = 0;
+    virtual Wahl& wahl() = 0;
+    virtual Design& design() = 0;
+
+    // True once the screen exists (a screen's first load runs when it is first asked for).
+    virtual bool created(const void* screen) const = 0;
+};
+
+} // namespace ui

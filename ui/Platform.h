@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace ui {
+
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Buttons { Ok, YesNo, OkCancel };
+
+// The title of a message box that names none.
+inline constexpr const char* kAppTitle = "Selvaran 2400";
+// The filter of the saved-game dialogs, in the game's own notation ("Name|Pattern").
+inline constexpr const char* kSaveFilter = "Selvaran Saves (*.svs)|*.svs";
+
+// A MIDI player driven by the commands "open", "play", "stop" and "close".
+class MediaDevice {
+public:
+    virtual ~MediaDevice() = default;
+    virtual void setFileName(const std::string& fileName) = 0;
+    virtual std::string fileName() const = 0;
+    // One of "open", "play", "stop", "close"; anything else is ignored.
+    virtual void command(const std::string& command) = 0;
+    // True once a piece that was played has run to its end.
+    virtual bool reachedEnd() const = 0;
+    virtual bool isPlaying() const = 0;
+};
+
+// Everything the game asks of the desktop: dialogs, waits, sound and ending the program.
+// The Qt implementation talks to the user; the scripted double answers tests.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A message box; "\r\n" in the text is a line break, an empty title is the application's title.
+    virtual Answer messageBox(const std::string& text, Buttons buttons = Buttons::Ok,
+                              const std::string& title = {}) = 0;
+    // An input box; Cancel gives the empty text.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    // File dialogs with a filter in the form "Name|Pattern"; a cancelled dialog gives the empty name.
+    virtual std::string saveFileName(const std::string& filter) = 0;
+    // The chosen file must exist.
+    virtual std::string openFileName(const std::string& filter) = 0;
+    // Opens one of the game's help files at its contents page.
+    virtual void showHelp(const std::string& file) = 0;
+
+    // Runs the event loop until the widget is hidden. Returns false when the program is ending:
+    // the caller then returns at once without going on.
+    virtual bool waitUntilHidden(QWidget& widget) = 0;
+    // A short fixed pause in which the screens stay alive; zero in tests.
+    virtual void pause(int milliseconds) = 0;
+    // Draws pending paints so that a change shows before a long step.
+    virtual void pumpPaints() = 0;
+
+    virtual void beep() = 0;
+    // Plays a WAV file from the folder beside the program; silent when it or the audio is missing.
+    virtual void playSound(const std::string& fileName, bool synchronous) = 0;
+    // The two music devices: 1 background music, 2 battle music.
+    virtual MediaDevice& music(int device) = 0;
+
+    // Ends the program: stops the music, ends every wait and quits.
+    virtual void quit() = 0;
+    virtual bool ending() const = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,231 @@
+#include "ui/QtPlatform.h"
+
+#include "ui/Text.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// Ends a nested event loop as soon as the watched widget is hidden or destroyed.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget& widget, QEventLoop& loop) : loop_(loop) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) {
+            loop_.quit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+QString existingHelpFile(const std::string& file)
+{
+    const QString name = qs(file);
+    for (const QString& dir : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
+        QFileInfo info(QDir(dir), name);
+        if (info.isFile()) {
+            return info.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+QString qtFilter(const std::string& filter)
+{
+    const QStringList parts = qs(filter).split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        const QString pattern = parts[i + 1];
+        if (!name.contains(QLatin1Char('('))) {
+            name += QStringLiteral(" (") + pattern + QLatin1Char(')');
+        }
+        entries << name;
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QtPlatform::QtPlatform()
+{
+    audio_.setFolder(ss(QCoreApplication::applicationDirPath()));
+}
+
+QtPlatform::~QtPlatform()
+{
+    background_.command("close");
+    battle_.command("close");
+}
+
+Answer QtPlatform::messageBox(const std::string& text, Buttons buttons, const std::string& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle) : qs(title));
+    box.setText(lines(text));
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case Buttons::OkCancel:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+    }
+    const int result = box.exec();
+    if (ending_) {
+        return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
+    }
+    switch (result) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        // Closing a Yes/No box by its frame counts as No, an OK/Cancel box as Cancel.
+        if (buttons == Buttons::YesNo) {
+            return result == QMessageBox::Ok ? Answer::Ok : Answer::No;
+        }
+        if (buttons == Buttons::OkCancel && result != QMessageBox::Ok) {
+            return Answer::Cancel;
+        }
+        return Answer::Ok;
+    }
+}
+
+std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)
+{
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                         title.empty() ? QString::fromUtf8(kAppTitle) : qs(title), lines(prompt),
+                                         QLineEdit::Normal, qs(defaultText), &ok);
+    return ok ? ss(text) : std::string();
+}
+
+std::string QtPlatform::saveFileName(const std::string& filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(kAppTitle), QDir::currentPath(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return ss(dialog.selectedFiles().front());
+}
+
+std::string QtPlatform::openFileName(const std::string& filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(kAppTitle), QDir::currentPath(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return ss(dialog.selectedFiles().front());
+}
+
+void QtPlatform::showHelp(const std::string& file)
+{
+    const QString path = existingHelpFile(file);
+    if (path.isEmpty()) {
+        messageBox("Die Hilfedatei " + file + " wurde nicht gefunden.", Buttons::Ok, {});
+        return;
+    }
+    if (!help_) {
+        help_ = std::make_unique<QTextBrowser>();
+        help_->setOpenExternalLinks(false);
+        help_->resize(720, 600);
+    }
+    help_->setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - Hilfe"));
+    help_->setSearchPaths({QFileInfo(path).absolutePath()});
+    help_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+bool QtPlatform::waitUntilHidden(QWidget& widget)
+{
+    if (ending_) {
+        return false;
+    }
+    if (!widget.isVisible()) {
+        return true;
+    }
+    QEventLoop loop;
+    HideWatcher watcher(widget, loop);
+    loops_.push_back(&loop);
+    loop.exec();
+    loops_.pop_back();
+    return !ending_;
+}
+
+void QtPlatform::pause(int milliseconds)
+{
+    if (ending_ || milliseconds <= 0) {
+        return;
+    }
+    QEventLoop loop;
+    loops_.push_back(&loop);
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loops_.pop_back();
+}
+
+void QtPlatform::pumpPaints()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::Paint);
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+void QtPlatform::playSound(const std::string& fileName, bool synchronous) { audio_.playWav(fileName, synchronous); }
+
+MediaDevice& QtPlatform::music(int device) { return device == 2 ? battle_ : background_; }
+
+void QtPlatform::quit()
+{
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    background_.command("close");
+    battle_.command("close");
+    for (QEventLoop* loop : loops_) {
+        loop->quit();
+    }
+    QCoreApplication::quit();
+}
+
+} // namespace ui

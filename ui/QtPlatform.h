@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/Audio.h"
+#include "ui/Platform.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+
+namespace ui {
+
+// The platform on the real desktop: Qt's dialogs and event loop, SDL2_mixer for sound.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    Answer messageBox(const std::string& text, Buttons buttons, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    std::string saveFileName(const std::string& filter) override;
+    std::string openFileName(const std::string& filter) override;
+    void showHelp(const std::string& file) override;
+
+    bool waitUntilHidden(QWidget& widget) override;
+    void pause(int milliseconds) override;
+    void pumpPaints() override;
+
+    void beep() override;
+    void playSound(const std::string& fileName, bool synchronous) override;
+    MediaDevice& music(int device) override;
+
+    void quit() override;
+    bool ending() const override { return ending_; }
+
+    Audio& audio() { return audio_; }
+
+private:
+    Audio audio_;
+    SdlMediaDevice background_{audio_};
+    SdlMediaDevice battle_{audio_};
+    std::vector<QEventLoop*> loops_;
+    std::unique_ptr<QTextBrowser> help_;
+    bool ending_ = false;
+};
+
+// Turns the game's filter "Name|Pattern|Name|Pattern" into Qt's "Name;;Name".
+QString qtFilter(const std::string& filter);
+
+} // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+class Host;
+
+// A screen of the game: a top-level window that lives from its first use to the end of the program.
+// The code that shows a screen calls present(), which rebuilds it from the game state and shows it;
+// nothing is rebuilt on window activation.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(Host& host, QWidget* parent = nullptr);
+
+    // Rebuilds the display from the game state.
+    virtual void rebuild() {}
+    // Rebuilds and shows the screen in front.
+    void present();
+    // What happens when the user closes the window by its frame (tests call this directly).
+    void closeByFrame();
+
+protected:
+    // Asked when the user closes the window by its frame: true lets the window close.
+    virtual bool frameCloseRequested() { return true; }
+    void closeEvent(QCloseEvent* event) override;
+
+    Host& host_;
+};
+
+} // namespace ui

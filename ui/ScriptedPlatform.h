@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A media device that only records the commands it gets.
+class RecordingMediaDevice : public MediaDevice {
+public:
+    void setFileName(const std::string& fileName) override { fileName_ = fileName; }
+    std::string fileName() const override { return fileName_; }
+    void command(const std::string& command) override;
+    bool reachedEnd() const override { return reachedEnd_; }
+    bool isPlaying() const override { return playing_; }
+
+    // Tests set this to pretend the piece has played through.
+    void setReachedEnd(bool value) { reachedEnd_ = value; }
+    std::vector<std::string> commands;
+
+private:
+    std::string fileName_;
+    bool playing_ = false;
+    bool reachedEnd_ = false;
+};
+
+// The test double of the platform: answers dialogs from a script, records what the game showed and
+// played, and never waits. Anything the script did not expect is collected in unexpected(), which the
+// test fixture turns into a failure.
+class ScriptedPlatform : public Platform {
+public:
+    struct Box {
+        std::string text;
+        std::string title;
+        Buttons buttons;
+    };
+
+    // Queues the answer to the next message box; when `containing` is given, the box's text must contain it.
+    void answer(Answer answer, const std::string& containing = {});
+    // Queues the text of the next input box (the empty text is Cancel).
+    void input(const std::string& text);
+    // Queues the name the next file dialog gives (the empty name is Cancel).
+    void fileName(const std::string& name);
+    // Queues what happens while the game waits for a widget to be hidden. Without a queued action
+    // the wait counts as unexpected and the widget is hidden.
+    void onWait(std::function<void(QWidget&)> action);
+
+    Answer messageBox(const std::string& text, Buttons buttons, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    std::string saveFileName(const std::string& filter) override;
+    std::string openFileName(const std::string& filter) override;
+    void showHelp(const std::string& file) override { help.push_back(file); }
+
+    bool waitUntilHidden(QWidget& widget) override;
+    void pause(int milliseconds) override { ++pauses; }
+    void pumpPaints() override {}
+
+    void beep() override { ++beeps; }
+    void playSound(const std::string& fileName, bool synchronous) override { sounds.push_back(fileName); }
+    MediaDevice& music(int device) override { return device == 2 ? battle : background; }
+
+    void quit() override;
+    bool ending() const override { return ending_; }
+
+    // What the game did.
+    std::vector<Box> boxes;
+    std::vector<std::string> inputPrompts;
+    std::vector<std::string> fileFilters;
+    std::vector<std::string> help;
+    std::vector<std::string> sounds;
+    int beeps = 0;
+    int pauses = 0;
+    int waits = 0;
+    int quits = 0;
+    RecordingMediaDevice background;
+    RecordingMediaDevice battle;
+
+    // Dialogs and waits nobody scripted, and scripted answers left over.
+    std::vector<std::string> unexpected;
+    std::vector<std::string> leftOver() const;
+
+private:
+    struct Scripted {
+        Answer answer;
+        std::string containing;
+    };
+    std::deque<Scripted> answers_;
+    std::deque<std::string> inputs_;
+    std::deque<std::string> fileNames_;
+    std::deque<std::function<void(QWidget&)>> waitActions_;
+    bool ending_ = false;
+};
+
+} // namespace ui
