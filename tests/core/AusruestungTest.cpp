@@ -162,15 +162,16 @@ INSTANTIATE_TEST_SUITE_P(Ausruestung, KlassenTest, ::testing::ValuesIn(alleKlass
 
 TEST(Ausruestung, EveryRollOfNineMapsTwoFacesToEachOfTheFirstFourClassesAndOneToTheFifth)
 {
-    const std::array<int, 9> typ = {19, 19, 21, 21, 23, 23, 25, 25, 33};
+    const std::array<int, 9> militaer = {19, 19, 21, 21, 23, 23, 25, 25, 33};
+    const std::array<int, 9> piraten = {27, 27, 29, 29, 31, 31, 35, 35, 44};
     for (int wurf = 1; wurf <= 9; ++wurf) {
         auto s = std::make_unique<Spielstand>();
         Random random;
         random.script({(wurf - 0.5) / 9, (wurf - 0.5) / 9});
         MilitaerAusruesten(*s, random, 1);
         PiratenAusruesten(*s, random, 1);
-        EXPECT_EQ(s->SchiffTyp[partei::Militaer][1], typ[wurf - 1]) << "roll " << wurf;
-        EXPECT_EQ(s->SchiffTyp[partei::Piraten][1], wurf == 9 ? 44 : 27 + 2 * ((wurf - 1) / 2)) << "roll " << wurf;
+        EXPECT_EQ(s->SchiffTyp[partei::Militaer][1], militaer[wurf - 1]) << "roll " << wurf;
+        EXPECT_EQ(s->SchiffTyp[partei::Piraten][1], piraten[wurf - 1]) << "roll " << wurf;
     }
 }
 
