@@ -1,6 +1,8 @@
 #include "ui/Screen.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace ui {
 
@@ -9,6 +11,15 @@ Screen::Screen(Host& host, QWidget* parent) : QWidget(parent), host_(host) {}
 void Screen::present()
 {
     rebuild();
+    if (!placed_) {
+        // A screen first appears in the middle of the desktop; afterwards it stays where the player put it.
+        placed_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect area = screen->availableGeometry();
+            QSize size = sizeHint().expandedTo(this->size());
+            move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -27,6 +27,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     Host& host_;
+
+private:
+    bool placed_ = false;
 };
 
 } // namespace ui
