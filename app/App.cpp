@@ -7,13 +7,15 @@
 #include "shipyard/Design.h"
 #include "start/Start.h"
 #include "start/Wait.h"
+#include "start/Zugwechsel.h"
 #include "system/Boerse.h"
 #include "system/Markt.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
 
 App::App(std::unique_ptr<ui::Platform> platform)
-    : platform_(std::move(platform)), state_(std::make_unique<Spielstand>())
+    : platform_(std::move(platform)), state_(std::make_unique<Spielstand>()),
+      zugwechsel_(std::make_unique<Zugwechsel>(*this))
 {
 }
 

@@ -36,6 +36,7 @@ public:
     Boerse& boerse() override;
     Wahl& wahl() override;
     Design& design() override;
+    Zugwechsel& zugwechsel() override { return *zugwechsel_; }
 
     bool created(const void* screen) const override;
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<Spielstand> state_;
     Random random_;
     ui::Pictures pictures_;
+    std::unique_ptr<Zugwechsel> zugwechsel_;
 
     std::unique_ptr<Start> start_;
     std::unique_ptr<Wait> wait_;

@@ -35,7 +35,7 @@ inline constexpr int Waren = 6;             // goods 1..6
 inline constexpr int GebaeudeSlots = 6;     // building slots 1..6, also production queue places 1..6
 inline constexpr int PoolPlaetze = 30;      // pilot pool places 1..30
 inline constexpr int Technologien = 150;    // research flags 0..150 (1..75 used)
-inline constexpr int KampfOrte = 10;        // battle list places 1..10
+inline constexpr int KampfOrte = 23;        // battle list places 1..23, one per route location
 inline constexpr int SlotSchiffPlaetze = 350;
 inline constexpr int Zaehler = 7;           // scratch variables Zaehler1..Zaehler7
 } // namespace grenzen

@@ -14,6 +14,7 @@ class Markt;
 class Boerse;
 class Wahl;
 class Design;
+class Zugwechsel;
 
 namespace ui {
 
@@ -42,6 +43,9 @@ public:
     virtual Boerse& boerse() = 0;
     virtual Wahl& wahl() = 0;
     virtual Design& design() = 0;
+
+    // The end of a turn, started by "TURN" on the planet screen and "Turn" on the system map.
+    virtual Zugwechsel& zugwechsel() = 0;
 
     // True once the screen exists (a screen's first load runs when it is first asked for).
     virtual bool created(const void* screen) const = 0;

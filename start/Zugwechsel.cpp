@@ -1,0 +1,217 @@
+#include "start/Zugwechsel.h"
+
+#include "battle/War.h"
+#include "core/Preise.h"
+#include "core/Random.h"
+#include "core/Route.h"
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+#include "planet/Planeten.h"
+#include "start/Wait.h"
+#include "system/Sol.h"
+#include "system/Wahl.h"
+#include "ui/Host.h"
+#include "ui/Platform.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDurchgaenge = 4;
+
+bool istPlanetOrt(const std::string& ort)
+{
+    const int planet = planetNummer(ort);
+    return planet >= 1 && planet <= grenzen::Planeten;
+}
+
+// Keeps the "running" mark for exactly as long as one end of turn runs, however it returns.
+class Laufmarke {
+public:
+    explicit Laufmarke(bool& marke) : marke_(marke) { marke_ = true; }
+    ~Laufmarke() { marke_ = false; }
+    Laufmarke(const Laufmarke&) = delete;
+    Laufmarke& operator=(const Laufmarke&) = delete;
+
+private:
+    bool& marke_;
+};
+
+} // namespace
+
+Zugwechsel::Zugwechsel(ui::Host& host) : host_(host) {}
+
+void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
+{
+    if (laeuft_ || host_.platform().ending()) {
+        return;
+    }
+    const Laufmarke marke(laeuft_);
+    Spielstand& stand = host_.state();
+
+    stand.SchiffeGewaehlt = false;
+    std::string letzterKampfort;
+
+    host_.wait().present();
+    host_.platform().pumpPaints();
+
+    if (knopf == zugende::Knopf::Systemkarte) {
+        stand.Ansicht[stand.AktuellerSpieler].clear();
+    }
+
+    if (zugende::rundeEndet(stand)) {
+        if (!rundeAbschliessen(knopf)) {
+            return;
+        }
+    } else {
+        ++stand.AktuellerSpieler;
+        einheitenAuswahlAufheben();
+    }
+
+    // The company whose turn begins; whatever a battle does to the shared values, the turn stays its.
+    const int firma = stand.AktuellerSpieler;
+    stand.AuktionBesuche = 0;
+
+    zugende::Reiseschritte schritte{};
+    for (int durchgang = 0; durchgang < kDurchgaenge; ++durchgang) {
+        std::string log;
+        sanduhr(true);
+        zugende::Bewegungsdurchgang(stand, firma, schritte, knopf, log);
+        sanduhr(false);
+        protokollieren(knopf, log);
+        if (!kaempfeDesDurchgangs(firma, knopf, letzterKampfort)) {
+            return;
+        }
+    }
+
+    stand.Ansicht[firma] = stand.VorigeAnsicht[firma];
+    zugende::Einkommenstest(stand, host_.random(), firma, knopf);
+    uebergeben(firma, knopf);
+}
+
+bool Zugwechsel::rundeAbschliessen(zugende::Knopf knopf)
+{
+    Spielstand& stand = host_.state();
+    PreiseAendern(stand, host_.random());
+    // With more than one human company the next one must not find the last one's selection.
+    if (stand.AktuellerSpieler > 1 && stand.AktuellerSpieler <= stand.Spieleranzahl) {
+        einheitenAuswahlAufheben();
+    }
+    zugende::RundeWeiterzaehlen(stand, host_.random(), knopf);
+    if (zugende::wahlFaellig(stand)) {
+        return wahlAbhalten();
+    }
+    return true;
+}
+
+bool Zugwechsel::wahlAbhalten()
+{
+    Planeten& planeten = host_.planeten();
+    Sol& sol = host_.sol();
+    Wait& wait = host_.wait();
+    planeten.setEnabled(false);
+    sol.setEnabled(false);
+    wait.setEnabled(false);
+
+    Wahl& wahl = host_.wahl();
+    wahl.present();
+    // Stand-in until the election count exists: the screen hides again at once.
+    wahl.hide();
+    if (!host_.platform().waitUntilHidden(wahl)) {
+        return false;
+    }
+
+    sol.setEnabled(true);
+    planeten.setEnabled(true);
+    wait.setEnabled(true);
+    return true;
+}
+
+bool Zugwechsel::kaempfeDesDurchgangs(int firma, zugende::Knopf knopf, std::string& letzterKampfort)
+{
+    Spielstand& stand = host_.state();
+    // The pass keeps its own copy of the list: the battles cannot change which places are fought.
+    std::vector<std::string> orte;
+    for (int i = 1; i <= stand.AnzahlKampfOrte; ++i) {
+        orte.push_back(stand.KampfOrte[i]);
+    }
+    for (const std::string& ort : orte) {
+        // A place fought last is not fought again straight away (the next pass may list it first).
+        if (ort != letzterKampfort) {
+            letzterKampfort = ort;
+            if (!kampfAustragen(firma, ort, knopf)) {
+                return false;
+            }
+        }
+        stand.Ansicht[firma] = stand.VorigeAnsicht[firma];
+    }
+    return true;
+}
+
+bool Zugwechsel::kampfAustragen(int firma, const std::string& ort, zugende::Knopf knopf)
+{
+    Spielstand& stand = host_.state();
+    stand.Ansicht[firma] = ort;
+    stand.KampfModus = kampfmodus::Begegnung;
+    if (knopf == zugende::Knopf::Systemkarte) {
+        host_.sol().hide();
+    }
+    War& war = host_.war();
+    war.present();
+    // Stand-in until the battle screen exists: it hides again at once.
+    war.hide();
+    const bool weiter = host_.platform().waitUntilHidden(war);
+    // The battle hands the round from side to side; the turn goes on with the company whose it is.
+    stand.AktuellerSpieler = static_cast<std::uint8_t>(firma);
+    return weiter;
+}
+
+void Zugwechsel::sanduhr(bool an)
+{
+    for (QWidget* bildschirm : {static_cast<QWidget*>(&host_.planeten()), static_cast<QWidget*>(&host_.sol())}) {
+        if (an) {
+            bildschirm->setCursor(Qt::WaitCursor);
+        } else {
+            bildschirm->unsetCursor();
+        }
+    }
+}
+
+void Zugwechsel::protokollieren(zugende::Knopf knopf, const std::string& zeilen)
+{
+    if (zeilen.empty()) {
+        return;
+    }
+    (void)knopf;
+}
+
+void Zugwechsel::einheitenAuswahlAufheben() {}
+
+void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
+{
+    Spielstand& stand = host_.state();
+    Wait& wait = host_.wait();
+    Planeten& planeten = host_.planeten();
+    Sol& sol = host_.sol();
+    wait.hide();
+    if (knopf == zugende::Knopf::Planet) {
+        if (istPlanetOrt(stand.Ansicht[firma])) {
+            einheitenAuswahlAufheben();
+            planeten.setEnabled(true);
+            planeten.present();
+        } else {
+            // The new company looks at the system: its map comes up in place of the planet screen.
+            planeten.setEnabled(false);
+            sol.present();
+        }
+        return;
+    }
+    if (!istPlanetOrt(stand.VorigeAnsicht[firma])) {
+        sol.present();
+    } else {
+        sol.hide();
+        planeten.setEnabled(true);
+        planeten.present();
+    }
+}

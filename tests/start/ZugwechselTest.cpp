@@ -1,0 +1,262 @@
+#include "start/Zugwechsel.h"
+
+#include "battle/War.h"
+#include "core/Route.h"
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+#include "planet/Planeten.h"
+#include "start/Wait.h"
+#include "system/Sol.h"
+#include "system/Wahl.h"
+#include "tests/support/GameTest.h"
+
+#include <QEvent>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zugende::Knopf;
+
+// Runs an action whenever a screen is shown, while the end of turn is in the middle of its work.
+class BeimZeigen : public QObject {
+public:
+    BeimZeigen(QWidget& widget, std::function<void()> aktion) : aktion_(std::move(aktion))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show) {
+            aktion_();
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    std::function<void()> aktion_;
+};
+
+class Zugwechsel : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Spielstand& s = state();
+        s.Spieleranzahl = 1;
+        s.AktuellerSpieler = 1;
+        s.Runde = 3;
+        s.Gegnerlevel = 1;
+        for (int a = 0; a <= 6; ++a) {
+            for (int b = 0; b <= 6; ++b) {
+                s.Feindschaft[a][b] = -1;
+            }
+        }
+        for (int firma = 1; firma <= 4; ++firma) {
+            s.Ansicht[firma] = "2 - TARD";
+            s.VorigeAnsicht[firma] = "2 - TARD";
+            s.Geldmittel[firma] = 10000;
+            s.GeldLetzteRunde[firma] = 10000;
+            s.Aktienwert[firma] = 100;
+            s.Besucht[firma][2] = true;
+        }
+        for (int planet = 1; planet <= 6; ++planet) {
+            for (int ware = 1; ware <= 6; ++ware) {
+                s.Preis[planet][ware] = 20;
+            }
+        }
+    }
+
+    void schiff(int firma, int slot, const std::string& ort, const std::string& ziel = {}, int speed = 0)
+    {
+        state().SchiffTyp[firma][slot] = 1;
+        state().SchiffOrt[firma][slot] = ort;
+        state().SchiffZiel[firma][slot] = ziel;
+        state().ReiseSpeed[firma][slot] = static_cast<std::uint8_t>(speed);
+    }
+
+    void piraten(int slot, const std::string& ort)
+    {
+        state().Feindschaft[partei::Piraten][1] = 5;
+        state().Feindschaft[partei::Piraten][2] = 5;
+        state().SchiffTyp[partei::Piraten][slot] = 27;
+        state().SchiffOrt[partei::Piraten][slot] = ort;
+    }
+
+
+    ::Zugwechsel& zug() { return app().zugwechsel(); }
+};
+
+TEST_F(Zugwechsel, WithOneHumanCompanyEveryTurnEndsARound)
+{
+    const std::size_t vorher = random().draws();
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(state().Runde, 4);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    // 60 for the prices and one reputation drift for each of the three computer companies.
+    EXPECT_EQ(random().draws() - vorher, 63u);
+    EXPECT_FALSE(app().wait().isVisible());
+    EXPECT_TRUE(app().planeten().isVisible());
+    EXPECT_TRUE(app().planeten().isEnabled());
+    EXPECT_FALSE(zug().laeuft());
+}
+
+TEST_F(Zugwechsel, TheNextHumanCompanyFollowsBeforeTheRoundEnds)
+{
+    state().Spieleranzahl = 2;
+    state().AuktionBesuche = 3;
+    state().SchiffeGewaehlt = true;
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(state().AktuellerSpieler, 2);
+    EXPECT_EQ(state().Runde, 3);
+    EXPECT_EQ(state().AuktionBesuche, 0);
+    EXPECT_FALSE(state().SchiffeGewaehlt);
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(state().Runde, 4);
+}
+
+TEST_F(Zugwechsel, TwentiethRoundHoldsTheElectionWithTheOtherScreensDisabled)
+{
+    state().Runde = 19;
+    int wahlen = 0;
+    BeimZeigen beobachter(app().wahl(), [&] {
+        ++wahlen;
+        EXPECT_EQ(state().Runde, 20);
+        EXPECT_EQ(state().AktuellerSpieler, 1);
+        EXPECT_FALSE(app().planeten().isEnabled());
+        EXPECT_FALSE(app().sol().isEnabled());
+        EXPECT_FALSE(app().wait().isEnabled());
+    });
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(wahlen, 1);
+    EXPECT_TRUE(app().planeten().isEnabled());
+    EXPECT_TRUE(app().sol().isEnabled());
+    EXPECT_TRUE(app().wait().isEnabled());
+
+    // Once a human company is president there are no more elections.
+    state().Runde = 39;
+    state().PraesidentGewaehlt = true;
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(state().Runde, 40);
+    EXPECT_EQ(wahlen, 1);
+}
+
+TEST_F(Zugwechsel, AStandingFightIsFoughtOnceAndTwoAlternateEveryPass)
+{
+    schiff(1, 1, "nav e");
+    piraten(1, "nav e");
+    std::vector<std::string> orte;
+    BeimZeigen beobachter(app().war(), [&] {
+        EXPECT_EQ(state().KampfModus, kampfmodus::Begegnung);
+        orte.push_back(state().Ansicht[1]);
+    });
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(orte, std::vector<std::string>{"nav e"});
+    EXPECT_EQ(state().Ansicht[1], "2 - TARD");
+
+    // Two places in every pass: each is fought again after the other one.
+    orte.clear();
+    schiff(1, 2, "nav g");
+    piraten(2, "nav g");
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(orte, (std::vector<std::string>{"nav e", "nav g", "nav e", "nav g", "nav e", "nav g", "nav e",
+                                              "nav g"}));
+}
+
+TEST_F(Zugwechsel, WhatTheBattleDoesToSharedValuesCannotDerailTheTurn)
+{
+    state().Spieleranzahl = 2;
+    state().AktuellerSpieler = 1;
+    schiff(2, 1, "nav e");
+    schiff(2, 2, "nav g");
+    piraten(1, "nav e");
+    piraten(2, "nav g");
+    std::vector<std::string> orte;
+    BeimZeigen beobachter(app().war(), [&] {
+        orte.push_back(state().Ansicht[2]);
+        EXPECT_EQ(state().AktuellerSpieler, 2);
+        // The battle screen hands the round to other sides and uses the battle list as it likes.
+        state().AktuellerSpieler = partei::Piraten;
+        state().AnzahlKampfOrte = 0;
+        state().KampfOrte[2].clear();
+        // A second "TURN" while the battle runs does nothing.
+        zug().RundeBeenden(Knopf::Planet);
+    });
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(orte.size(), 8u);
+    EXPECT_EQ(state().AktuellerSpieler, 2);
+    EXPECT_EQ(state().Runde, 3);
+}
+
+TEST_F(Zugwechsel, EndingTheProgramDuringABattleStopsTheTurnAtOnce)
+{
+    schiff(1, 1, "nav e");
+    schiff(1, 2, "nav g");
+    piraten(1, "nav e");
+    piraten(2, "nav g");
+    state().Geldmittel[1] = 20000;
+    int kaempfe = 0;
+    BeimZeigen beobachter(app().war(), [&] {
+        ++kaempfe;
+        platform().quit();
+    });
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(kaempfe, 1);
+    // The income test of the end of the turn never ran.
+    EXPECT_EQ(state().GeldLetzteRunde[1], 10000);
+    EXPECT_FALSE(zug().laeuft());
+    // Nothing starts any more.
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(kaempfe, 1);
+}
+
+TEST_F(Zugwechsel, IncomeTestComparesWithTheLastTurn)
+{
+    state().Geldmittel[1] = 10601;
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_FLOAT_EQ(state().Ruf[1], 0.4f);
+    EXPECT_EQ(state().GeldLetzteRunde[1], 10601);
+}
+
+TEST_F(Zugwechsel, FromTheSystemMapTheViewIsEmptiedAndTheMapComesBack)
+{
+    state().Spieleranzahl = 2;
+    state().VorigeAnsicht[1] = "";
+    state().Ansicht[2] = "";
+    state().VorigeAnsicht[2] = "";
+    schiff(2, 1, "nav e");
+    piraten(1, "nav e");
+    bool karteVersteckt = false;
+    BeimZeigen beobachter(app().war(), [&] { karteVersteckt = !app().sol().isVisible(); });
+    app().sol().show();
+    zug().RundeBeenden(Knopf::Systemkarte);
+    EXPECT_EQ(state().Ansicht[1], "");
+    EXPECT_TRUE(karteVersteckt);
+    EXPECT_EQ(state().Ansicht[2], "");
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_FALSE(app().wait().isVisible());
+
+    // The first company returns to its planet: the map goes and the planet screen comes.
+    state().VorigeAnsicht[1] = "3 - CORRENA";
+    zug().RundeBeenden(Knopf::Systemkarte);
+    EXPECT_EQ(state().Ansicht[1], "3 - CORRENA");
+    EXPECT_FALSE(app().sol().isVisible());
+    EXPECT_TRUE(app().planeten().isVisible());
+}
+
+TEST_F(Zugwechsel, AfterTurnANewCompanyInSpaceGetsTheSystemMap)
+{
+    state().Spieleranzahl = 2;
+    state().Ansicht[2] = "nav k";
+    state().VorigeAnsicht[2] = "nav k";
+    zug().RundeBeenden(Knopf::Planet);
+    EXPECT_FALSE(app().wait().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
+}
+
+} // namespace
