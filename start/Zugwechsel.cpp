@@ -1,6 +1,7 @@
 #include "start/Zugwechsel.h"
 
 #include "battle/War.h"
+#include "core/Flotten.h"
 #include "core/Preise.h"
 #include "core/Random.h"
 #include "core/Route.h"
@@ -93,6 +94,7 @@ void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
 bool Zugwechsel::rundeAbschliessen(zugende::Knopf knopf)
 {
     Spielstand& stand = host_.state();
+    FlottenErzeugen(stand, host_.random());
     PreiseAendern(stand, host_.random());
     // With more than one human company the next one must not find the last one's selection.
     if (stand.AktuellerSpieler > 1 && stand.AktuellerSpieler <= stand.Spieleranzahl) {

@@ -93,12 +93,11 @@ protected:
 
 TEST_F(Zugwechsel, WithOneHumanCompanyEveryTurnEndsARound)
 {
-    const std::size_t vorher = random().draws();
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(state().Runde, 4);
     EXPECT_EQ(state().AktuellerSpieler, 1);
-    // 60 for the prices and one reputation drift for each of the three computer companies.
-    EXPECT_EQ(random().draws() - vorher, 63u);
+    // The computer sides were built anew.
+    EXPECT_FALSE(state().SchiffOrt[partei::Militaer][1].empty());
     EXPECT_FALSE(app().wait().isVisible());
     EXPECT_TRUE(app().planeten().isVisible());
     EXPECT_TRUE(app().planeten().isEnabled());
@@ -148,20 +147,23 @@ TEST_F(Zugwechsel, TwentiethRoundHoldsTheElectionWithTheOtherScreensDisabled)
 
 TEST_F(Zugwechsel, AStandingFightIsFoughtOnceAndTwoAlternateEveryPass)
 {
-    schiff(1, 1, "nav e");
+    // Company 1 ends its turn, company 2's ships stand where the pirates are.
+    state().Spieleranzahl = 2;
+    schiff(2, 1, "nav e");
     piraten(1, "nav e");
     std::vector<std::string> orte;
     BeimZeigen beobachter(app().war(), [&] {
         EXPECT_EQ(state().KampfModus, kampfmodus::Begegnung);
-        orte.push_back(state().Ansicht[1]);
+        orte.push_back(state().Ansicht[2]);
     });
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(orte, std::vector<std::string>{"nav e"});
-    EXPECT_EQ(state().Ansicht[1], "2 - TARD");
+    EXPECT_EQ(state().Ansicht[2], "2 - TARD");
 
     // Two places in every pass: each is fought again after the other one.
     orte.clear();
-    schiff(1, 2, "nav g");
+    state().AktuellerSpieler = 1;
+    schiff(2, 2, "nav g");
     piraten(2, "nav g");
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(orte, (std::vector<std::string>{"nav e", "nav g", "nav e", "nav g", "nav e", "nav g", "nav e",
@@ -195,11 +197,12 @@ TEST_F(Zugwechsel, WhatTheBattleDoesToSharedValuesCannotDerailTheTurn)
 
 TEST_F(Zugwechsel, EndingTheProgramDuringABattleStopsTheTurnAtOnce)
 {
-    schiff(1, 1, "nav e");
-    schiff(1, 2, "nav g");
+    state().Spieleranzahl = 2;
+    schiff(2, 1, "nav e");
+    schiff(2, 2, "nav g");
     piraten(1, "nav e");
     piraten(2, "nav g");
-    state().Geldmittel[1] = 20000;
+    state().Geldmittel[2] = 20000;
     int kaempfe = 0;
     BeimZeigen beobachter(app().war(), [&] {
         ++kaempfe;
@@ -208,11 +211,12 @@ TEST_F(Zugwechsel, EndingTheProgramDuringABattleStopsTheTurnAtOnce)
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(kaempfe, 1);
     // The income test of the end of the turn never ran.
-    EXPECT_EQ(state().GeldLetzteRunde[1], 10000);
+    EXPECT_EQ(state().GeldLetzteRunde[2], 10000);
     EXPECT_FALSE(zug().laeuft());
     // Nothing starts any more.
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(kaempfe, 1);
+    EXPECT_EQ(state().AktuellerSpieler, 2);
 }
 
 TEST_F(Zugwechsel, IncomeTestComparesWithTheLastTurn)
