@@ -1,0 +1,94 @@
+#include "core/Produktion.h"
+
+#include "core/Einheitenslot.h"
+#include "core/Route.h"
+#include "core/Spielstand.h"
+#include "core/Startmunition.h"
+#include "core/Typen.h"
+#include "core/Zahlen.h"
+
+#include <cstdint>
+
+namespace {
+
+// A free design equipment slot may hold the empty text or, after a load, the text "0".
+bool leererAusstattungsplatz(const std::string& item) { return item.empty() || item == "0"; }
+
+// The raw material a design needs from the store, bought first where the store lacks it.
+void rohstoffNachkaufen(Spielstand& s, int firma, int planet, int ware, std::int16_t bedarf)
+{
+    std::int32_t& lager = s.Lager[firma][planet][ware];
+    if (lager < bedarf) {
+        s.Geldmittel[firma] -= static_cast<std::int32_t>((bedarf - lager) * s.Preis[planet][ware]);
+        lager = bedarf;
+    }
+}
+
+} // namespace
+
+void EinheitAusDesign(Spielstand& s, int firma, int design, int slot, const std::string& ort)
+{
+    s.SchiffOrt[firma][slot] = ort;
+    s.SchiffZiel[firma][slot].clear();
+    s.SchiffName[firma][slot] = s.DesignName[firma][design];
+    s.SchiffTyp[firma][slot] = static_cast<std::uint8_t>(s.DesignRumpf[firma][design]);
+    s.SchiffReise[firma][slot] = s.DesignReise[firma][design];
+    s.ReiseSpeed[firma][slot] = 0;
+    s.SchiffGefecht[firma][slot] = s.DesignGefecht[firma][design];
+    s.Frachtraum[firma][slot] = s.DesignFracht[firma][design];
+    s.SchiffPilot[firma][slot].clear();
+    s.PilotErfahrung[firma][slot] = 0.0;
+    s.Schaden[firma][slot] = 0;
+    for (int ware = 0; ware <= grenzen::Waren; ++ware) {
+        s.Fracht[firma][slot][ware] = 0;
+    }
+    for (int k = 1; k <= grenzen::Ausstattung; ++k) {
+        const std::string& item = s.DesignAusstattung[firma][design][k];
+        const std::string eintrag = leererAusstattungsplatz(item) ? std::string() : item;
+        s.SchiffAusstattung[firma][slot][k] = eintrag;
+        s.Munition[firma][slot][k] = Startmunition(eintrag);
+        s.Abgefeuert[firma][slot][k] = 0;
+    }
+}
+
+void Produzieren(Spielstand& s, int firma, int planet)
+{
+    for (int e = 1; e <= grenzen::GebaeudeSlots; ++e) {
+        Variante& eintrag = s.Produktion[firma][planet][e];
+        const double wert = eintrag.zahl();
+        if (wert == 0) {
+            continue;
+        }
+        const int design = static_cast<int>(wert);
+        // A design slot emptied in the designer after it was queued (or a number that names no slot)
+        // builds nothing; the place is freed.
+        if (design != wert || design < 1 || design > grenzen::Designs || s.DesignRumpf[firma][design] == 0) {
+            eintrag = 0.0;
+            continue;
+        }
+        const std::int16_t stahl = s.DesignStahl[firma][design];
+        const std::int16_t tritan = s.DesignTritan[firma][design];
+        std::int32_t& lagerStahl = s.Lager[firma][planet][ware::Stahl];
+        std::int32_t& lagerTritan = s.Lager[firma][planet][ware::Tritan];
+        const bool vorrat = lagerTritan >= tritan && lagerStahl >= stahl;
+        // Automatic buying needs the price of the full amounts, not only of what is missing.
+        const long long vollerPreis = static_cast<long long>(s.Preis[planet][ware::Tritan]) * tritan +
+                                      static_cast<long long>(s.Preis[planet][ware::Stahl]) * stahl;
+        const bool kaufbar = s.AutoRohstoffkauf && s.Geldmittel[firma] >= vollerPreis;
+        if (!vorrat && !kaufbar) {
+            continue;
+        }
+        const int slot = SlotBelegen(s, firma);
+        if (slot == 0) {
+            continue;
+        }
+        if (s.AutoRohstoffkauf) {
+            rohstoffNachkaufen(s, firma, planet, ware::Stahl, stahl);
+            rohstoffNachkaufen(s, firma, planet, ware::Tritan, tritan);
+        }
+        lagerStahl -= stahl;
+        lagerTritan -= tritan;
+        EinheitAusDesign(s, firma, design, slot, planetName(planet));
+        eintrag = 0.0;
+    }
+}
