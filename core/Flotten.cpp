@@ -132,6 +132,7 @@ std::string navigationspunkt(int n)
     return {};
 }
 
+// The pirates' chance is always rolled first; the extra condition then decides with its result.
 bool piratenKommen(Random& random, const Piratengruppe& g, int level, int runde)
 {
     const bool wurf = trifft(random, g.nachLevel ? g.chance - level : g.chance);
