@@ -1,7 +1,107 @@
 #include "system/Wahl.h"
 
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+#include "planet/Planeten.h"
+#include "start/Start.h"
+#include "ui/ClickLabel.h"
+#include "ui/Host.h"
+#include "ui/Text.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kCharakterTexte[4] = {
+    "Händler - startet mit einigen Waren im Lager",
+    "Söldner- erhält doppelte Kopfprämie für eliminierte Piratenschiffe",
+    "Forscher - jedes Labor produziert die doppelte Anzahl Forschungspunkte",
+    "Bauherr - Gebäude werden doppelt so schnell errichtet",
+};
+
+// The goods a "Händler" finds in his store on planet 2 when he chooses: they replace what was there.
+constexpr int kHaendlerPlanet = 2;
+constexpr int kHaendlerWaren[] = {0, 200, 100, 50, 50, 50};
+
+// The choosing company is kept in the shared counter 3 while the panel is open.
+constexpr int kWaehlerZaehler = 3;
+
+} // namespace
+
 Wahl::Wahl(ui::Host& host) : ui::Screen(host)
 {
     setObjectName(QStringLiteral("Wahl"));
     setWindowTitle(QStringLiteral("Selvaran 2400"));
+
+    auto* layout = new QVBoxLayout(this);
+    Picture1 = new QWidget(this);
+    Picture2 = new QWidget(this);
+    Picture3 = new QWidget(this);
+    Picture5 = new QWidget(this);
+    for (QWidget* panel : {Picture1, Picture2, Picture3, Picture5}) {
+        layout->addWidget(panel);
+        panel->hide();
+    }
+
+    auto* panel = new QVBoxLayout(Picture5);
+    auto* frame = new QGroupBox(QStringLiteral("Spezialgebiet"), Picture5);
+    auto* options = new QVBoxLayout(frame);
+    for (int i = 0; i < 4; ++i) {
+        Option1[i] = new QRadioButton(QString::fromUtf8(kCharakterTexte[i]), frame);
+        options->addWidget(Option1[i]);
+    }
+    Option1[0]->setChecked(true);
+    panel->addWidget(frame);
+    Label10 = new ui::ClickLabel(QStringLiteral("Ok"), Picture5);
+    Label10->setAlignment(Qt::AlignCenter);
+    Label10->setMinimumSize(80, 28);
+    panel->addWidget(Label10, 0, Qt::AlignHCenter);
+    connect(Label10, &ui::ClickLabel::clicked, this, [this] { Label10_Click(); });
+}
+
+void Wahl::rebuild()
+{
+    if (!Picture5->isHidden()) {
+        host_.state().Zaehler[kWaehlerZaehler] = 1;
+        charakterTitel();
+    }
+}
+
+void Wahl::charakterTitel()
+{
+    Spielstand& s = host_.state();
+    const int z = static_cast<int>(s.Zaehler[kWaehlerZaehler]);
+    setWindowTitle(ui::qs(s.FirmenName[z] + ", wählen Sie Ihre Charakteroptionen !"));
+}
+
+void Wahl::Label10_Click()
+{
+    Spielstand& s = host_.state();
+    const int z = static_cast<int>(s.Zaehler[kWaehlerZaehler]);
+    if (z < 1 || z > s.Spieleranzahl) {
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (Option1[i]->isChecked()) {
+            s.Spezialgebiet[z] = i + 1;
+        }
+    }
+    if (s.Spezialgebiet[z] == spezialgebiet::Haendler) {
+        for (int g = ware::Stahl; g <= ware::Medikamente; ++g) {
+            s.Lager[z][kHaendlerPlanet][g] = kHaendlerWaren[g];
+        }
+    }
+    Option1[0]->setChecked(true);
+
+    if (z < s.Spieleranzahl) {
+        s.Zaehler[kWaehlerZaehler] = z + 1;
+        charakterTitel();
+        return;
+    }
+    host_.start().hide();
+    Picture5->hide();
+    hide();
+    host_.planeten().present();
 }

@@ -2,9 +2,37 @@
 
 #include "ui/Screen.h"
 
-// The information and options screen.
+#include <array>
+
+class QRadioButton;
+class QWidget;
+
+namespace ui {
+class ClickLabel;
+}
+
+// The information and options screen: one window with four panels, one visible at a time (election,
+// bank, information and options, character options). So far it holds the character options, where each
+// human company of a new game chooses its special field, one after the other.
 class Wahl : public ui::Screen {
     Q_OBJECT
 public:
     explicit Wahl(ui::Host& host);
+
+    // Sets up the visible panel: for the character options, company 1 chooses first.
+    void rebuild() override;
+
+    // "Ok" of the character options: stores the choosing company's option and hands on to the next
+    // human company, after the last one to the planet screen.
+    void Label10_Click();
+
+    QWidget* Picture1 = nullptr;   // election
+    QWidget* Picture2 = nullptr;   // bank
+    QWidget* Picture3 = nullptr;   // information and options
+    QWidget* Picture5 = nullptr;   // character options
+    std::array<QRadioButton*, 4> Option1{};
+    ui::ClickLabel* Label10 = nullptr;
+
+private:
+    void charakterTitel();
 };
