@@ -11,11 +11,13 @@
 #include "ui/Text.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -109,6 +111,7 @@ void Start::bauen()
         Label3[i]->setFixedSize(30, 26);
         Label3[i]->setCursor(Qt::PointingHandCursor);
         connect(Label3[i], &ui::ClickLabel::clicked, this, [this, i] { Label3_Click(i); });
+        Label3[i]->installEventFilter(this);
         spieler->addWidget(Label3[i], i + 1, 0);
 
         Text1[i] = new QLineEdit(QStringLiteral("Spieler%1").arg(i + 1), spielerRahmen);
@@ -131,6 +134,7 @@ void Start::bauen()
         Label2[i]->setFixedSize(160, 26);
         Label2[i]->setCursor(Qt::PointingHandCursor);
         connect(Label2[i], &ui::ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
+        Label2[i]->installEventFilter(this);
         vorgaben->addWidget(Label2[i]);
     }
     vorgaben->addStretch(1);
@@ -187,6 +191,14 @@ void Start::bauen()
                 (this->*handler)();
             }
         });
+    }
+
+    // The boxes' own field dark, so that the light tick and dot show on it.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Check1, Check2, Check3, Check4, Option1, Option2,
+                                                                      Option3, Option4, Option5, Option6, Option7}) {
+        QPalette farben = b->palette();
+        farben.setColor(QPalette::Base, QColor(0x1d, 0x35, 0x58));
+        b->setPalette(farben);
     }
 
     auto* unten = new QHBoxLayout;
@@ -314,6 +326,17 @@ void Start::Command1_Click()
 void Start::Command5_Click()
 {
     host_.platform().openFileName(ui::kSaveFilter);
+}
+
+bool Start::eventFilter(QObject* watched, QEvent* event)
+{
+    // The highlight of a label goes when the mouse leaves it.
+    if (event->type() == QEvent::Leave) {
+        if (auto* label = qobject_cast<ui::ClickLabel*>(watched)) {
+            label->setHighlighted(false);
+        }
+    }
+    return ui::Screen::eventFilter(watched, event);
 }
 
 bool Start::frameCloseRequested()
