@@ -2,6 +2,7 @@
 #include "core/Preise.h"
 #include "core/Random.h"
 #include "core/Route.h"
+#include "core/RundenEreignisse.h"
 #include "core/Spielstand.h"
 #include "core/StartWerte.h"
 #include "core/Typen.h"
@@ -29,8 +30,14 @@ std::unique_ptr<Spielstand> spielMitFlotte(int menschen)
     spielStarten(*s, e);
     s->Runde = 10;
     s->AktuellerSpieler = static_cast<std::uint8_t>(menschen);
+    // A workshop, a mine, a bar and a laboratory on every planet, and a factory building design 4.
     for (int planet = 1; planet <= grenzen::Planeten; ++planet) {
         s->Gebaeude[1][planet][1] = gebaeudetyp::Werkstatt;
+        s->Gebaeude[1][planet][2] = gebaeudetyp::Mine;
+        s->Gebaeude[1][planet][3] = gebaeudetyp::Bar;
+        s->Gebaeude[1][planet][4] = gebaeudetyp::Labor;
+        s->Gebaeude[1][planet][5] = gebaeudetyp::Fabrik;
+        s->Produktion[1][planet][1] = 4;
     }
     return s;
 }
@@ -49,8 +56,8 @@ void flotteAufstellen(Spielstand& s)
     s.AktuellerSpieler = s.Spieleranzahl;
 }
 
-// One round end and the first company's turn without battles: fleets, prices, the round counter, four
-// movement passes of 100 ships and the income test.
+// One round end and the first company's turn without battles: fleets, prices, the round counter, the
+// per-turn events, four movement passes of 100 ships and the income test.
 void BM_RundenendeUndZugbeginn(benchmark::State& state)
 {
     const int menschen = static_cast<int>(state.range(0));
@@ -67,6 +74,7 @@ void BM_RundenendeUndZugbeginn(benchmark::State& state)
         FlottenErzeugen(*s, zufall);
         PreiseAendern(*s, zufall);
         zugende::RundeWeiterzaehlen(*s, zufall, zugende::Knopf::Planet);
+        log = RundenEreignisse(*s, zufall, [](const std::string&, const std::string&) { return false; });
         zugende::Reiseschritte schritte{};
         for (int i = 0; i < kDurchgaenge; ++i) {
             zugende::Bewegungsdurchgang(*s, 1, schritte, zugende::Knopf::Planet, log);

@@ -5,6 +5,7 @@
 #include "core/Preise.h"
 #include "core/Random.h"
 #include "core/Route.h"
+#include "core/RundenEreignisse.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "planet/Planeten.h"
@@ -73,6 +74,12 @@ void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
     // The company whose turn begins; whatever a battle does to the shared values, the turn stays its.
     const int firma = stand.AktuellerSpieler;
     stand.AuktionBesuche = 0;
+    ereignisseZeigen(RundenEreignisse(stand, host_.random(), [this](const std::string& titel, const std::string& text) {
+        return host_.platform().messageBox(text, ui::Buttons::YesNo, titel) == ui::Answer::Yes;
+    }));
+    if (host_.platform().ending()) {
+        return;
+    }
 
     zugende::Reiseschritte schritte{};
     for (int durchgang = 0; durchgang < kDurchgaenge; ++durchgang) {
@@ -187,6 +194,8 @@ void Zugwechsel::protokollieren(zugende::Knopf knopf, const std::string& zeilen)
     }
     (void)knopf;
 }
+
+void Zugwechsel::ereignisseZeigen(const std::string& zeilen) { (void)zeilen; }
 
 void Zugwechsel::einheitenAuswahlAufheben() {}
 

@@ -31,6 +31,8 @@ private:
     bool kampfAustragen(int firma, const std::string& ort, zugende::Knopf knopf);
 
     void sanduhr(bool an);
+    // The per-turn events' lines become the planet screen's new message log.
+    void ereignisseZeigen(const std::string& zeilen);
     void protokollieren(zugende::Knopf knopf, const std::string& zeilen);
     void einheitenAuswahlAufheben();
     void uebergeben(int firma, zugende::Knopf knopf);

@@ -122,17 +122,22 @@ TEST_F(Zugwechsel, TheNextHumanCompanyFollowsBeforeTheRoundEnds)
 TEST_F(Zugwechsel, TwentiethRoundHoldsTheElectionWithTheOtherScreensDisabled)
 {
     state().Runde = 19;
+    // A building under construction shows whether the first company's events have run yet.
+    state().Gebaeude[1][2][1] = gebaeudetyp::Fabrik;
+    state().Bauzeit[1][2][1] = 3;
     int wahlen = 0;
     BeimZeigen beobachter(app().wahl(), [&] {
         ++wahlen;
         EXPECT_EQ(state().Runde, 20);
         EXPECT_EQ(state().AktuellerSpieler, 1);
+        EXPECT_EQ(state().Bauzeit[1][2][1], 3);
         EXPECT_FALSE(app().planeten().isEnabled());
         EXPECT_FALSE(app().sol().isEnabled());
         EXPECT_FALSE(app().wait().isEnabled());
     });
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(wahlen, 1);
+    EXPECT_EQ(state().Bauzeit[1][2][1], 2);
     EXPECT_TRUE(app().planeten().isEnabled());
     EXPECT_TRUE(app().sol().isEnabled());
     EXPECT_TRUE(app().wait().isEnabled());
