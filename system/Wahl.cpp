@@ -56,9 +56,17 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
     panel->addWidget(frame);
     Label10 = new ui::ClickLabel(QStringLiteral("Ok"), Picture5);
     Label10->setAlignment(Qt::AlignCenter);
-    Label10->setMinimumSize(80, 28);
+    Label10->setMinimumSize(90, 28);
+    Label10->setCursor(Qt::PointingHandCursor);
+    Label10->setBorderStyle(1);
+    Picture5->setMinimumWidth(560);
     panel->addWidget(Label10, 0, Qt::AlignHCenter);
     connect(Label10, &ui::ClickLabel::clicked, this, [this] { Label10_Click(); });
+}
+
+bool Wahl::frameCloseRequested()
+{
+    return Picture5->isHidden();
 }
 
 void Wahl::rebuild()

@@ -33,6 +33,10 @@ public:
     std::array<QRadioButton*, 4> Option1{};
     ui::ClickLabel* Label10 = nullptr;
 
+protected:
+    // The character options cannot be left half-way: every human company chooses one.
+    bool frameCloseRequested() override;
+
 private:
     void charakterTitel();
 };

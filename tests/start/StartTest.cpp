@@ -235,6 +235,8 @@ TEST_F(StartTest, EachHumanCompanyChoosesItsCharacterOption)
     ASSERT_TRUE(w.isVisible());
     EXPECT_FALSE(w.Picture5->isHidden());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Spieler1, wählen Sie Ihre Charakteroptionen !"));
+    w.closeByFrame();    // a company cannot skip its choice
+    EXPECT_TRUE(w.isVisible());
     w.Label10_Click();   // keeps "Händler"
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Beta, wählen Sie Ihre Charakteroptionen !"));
     EXPECT_TRUE(w.Option1[0]->isChecked());
