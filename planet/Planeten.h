@@ -1,10 +1,158 @@
 #pragma once
 
+#include "planet/Einheitenauswahl.h"
 #include "ui/Screen.h"
 
-// The planet screen: the current company's main screen at a planet.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace ui {
+class ClickLabel;
+}
+
+// The planet screen: the main screen of the company whose turn it is while it looks at one of the six
+// planets. It shows the company's holdings there (land, money, buildings), its units as 30 icons that
+// the player selects, the cargo and pilot panels, and the ways to every other screen. Its first load
+// prepares a new game; every present() rebuilds it from the game state. Closing it ends the program.
 class Planeten : public ui::Screen {
     Q_OBJECT
 public:
     explicit Planeten(ui::Host& host);
+
+    // The screen's build-up from the game state (hands a view that is not a planet to the system map).
+    void rebuild() override;
+
+    // Drops the unit selection: every icon's mark, the travel and scrap buttons hidden. The auction,
+    // the exchange and the construction screen call it when they open.
+    void AuswahlAufheben();
+    // Drops the whole selection after a saved game replaced the state: the marks, the selection flag
+    // and the totals, so nothing of the old game's selection carries over.
+    void AuswahlVerwerfen();
+    // The refresh after every change of the selection: totals, fleet speed, cargo bar and the panels
+    // that need a selection.
+    void AuswahlAuswerten();
+    // Sets the cargo bar up from the selection totals without moving any cargo.
+    void LadeleisteEinrichten();
+
+    // ---- Handlers ----
+    void Form_MouseMove();
+    void Image2_MouseMove();
+    void Label1_MouseMove();
+    void Label4_Click(int index);
+    void Label4_MouseMove(int index);
+    void Label5_Click();
+    void Label5_MouseMove();
+    void Label6_MouseMove();
+    void Label9_MouseMove();
+    void Label10_Click();
+    void Label10_MouseMove();
+    void Label14_Click();
+    void Label14_MouseMove();
+    void Image5_MouseMove();
+    void Image3_Click(int index);
+    void Image3_DblClick(int index);
+    void Image3_MouseMove(int index);
+    void Command2_Click();
+    void Combo1_Click();
+    void Image4_Click();
+    void HScroll1_Change();
+    void Command3_Click(int index);
+    void Command6_Click();
+    // "TURN": the end of the company's turn.
+    void Command1_Click();
+    // The travel button opens and closes the destination list.
+    void Label9_Click();
+    // A row of the destination list was chosen.
+    void List2_Click();
+
+    // ---- Controls ----
+    ui::ClickLabel* Image2 = nullptr;                 // the picture area of the planet
+    QLabel* Label12 = nullptr;                        // company name
+    QLabel* Label2 = nullptr;                         // planet name
+    ui::ClickLabel* Label1 = nullptr;                 // land line
+    QLabel* Label13 = nullptr;                        // money line
+    std::array<ui::ClickLabel*, 7> Image1{};          // building slots 1..6
+    std::array<ui::ClickLabel*, 31> Image3{};         // unit icons 1..30
+    QLabel* Label7 = nullptr;
+    QPushButton* Command2 = nullptr;                  // "Alle Schiffe"
+    QLabel* Label8 = nullptr;                         // info line of the unit under the mouse
+    QFrame* Picture1 = nullptr;                       // cargo panel
+    QComboBox* Combo1 = nullptr;
+    ui::ClickLabel* Image4 = nullptr;                 // picture of the chosen good
+    QScrollBar* HScroll1 = nullptr;                   // cargo bar
+    std::array<QPushButton*, 2> Command3{};           // "all": unload (0), load (1)
+    std::array<QLabel*, 2> Label18{};
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label19 = nullptr;
+    QFrame* Picture2 = nullptr;                       // pilot panel
+    QListWidget* List1 = nullptr;
+    QPushButton* Command4 = nullptr;                  // "Zuweisen"
+    QPushButton* Command6 = nullptr;                  // switches the two panels
+    ui::ClickLabel* Label9 = nullptr;                 // "Schiffe verlegen"
+    ui::ClickLabel* Image5 = nullptr;                 // "Einheiten verschrotten"
+    QListWidget* List2 = nullptr;                     // destination list
+    QCheckBox* Check1 = nullptr;                      // "Geschw. nicht anpassen"
+    std::array<ui::ClickLabel*, 4> Label4{};          // "Börse", "Auktion", "Bank", "Info & Option"
+    ui::ClickLabel* Label5 = nullptr;                 // "Baumenü"
+    ui::ClickLabel* Label6 = nullptr;                 // "4000 m² kaufen"
+    ui::ClickLabel* Label10 = nullptr;                // "Taktische Karte"
+    ui::ClickLabel* Label14 = nullptr;                // "In den Weltraum"
+    QPlainTextEdit* Text1 = nullptr;                  // message log
+    QPushButton* Command1 = nullptr;                  // "TURN"
+
+    // ---- Model ----
+    // The selection marks that the icons draw; SlotSchiff of the game state says what each icon shows.
+    Einheitenauswahl Auswahl;
+    std::int32_t GesamtFrachtraum = 0;
+    std::int32_t WareAnBord = 0;
+    std::int32_t LadungGesamt = 0;
+    // True while code, not the player, sets the cargo bar.
+    bool ScrollSperre = false;
+
+    // The planet viewed (1..6), 0 before the first build-up.
+    int planet() const { return planet_; }
+    // The good chosen on the cargo panel, 1..6.
+    int gewaehlteWare() const;
+
+protected:
+    void presented() override;
+    bool frameCloseRequested() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void aufbauen();
+    void erstesLaden();
+    void neuesSpielStarten();
+    void musikFortsetzen();
+    void symboleZeichnen();
+    void auswahlAnzeigen(bool gewaehlt, int gesamtSpeed);
+    void summenUebernehmen();
+    void lagerZeigen();
+    void geldZeigen();
+    void ueberlagern(ui::Screen& fenster);
+    void bildlabel(ui::ClickLabel* label, const QString& bild, const QString& text);
+
+    int planet_ = 0;
+    // The cargo bar's value before the player's latest move; a move is judged against it.
+    int leisteVorher_ = 0;
+    // Whether the latest move of the bar moved a batch.
+    bool batchBewegt_ = false;
+    // The view is not a planet: the system map takes over once this screen is shown.
+    bool kartenUebergabe_ = false;
+    // The window opened over this screen that hands back to it when it is closed.
+    ui::Screen* ueberlagert_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui/Host.h"
 #include "ui/Text.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -44,6 +45,11 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
         layout->addWidget(panel);
         panel->hide();
     }
+
+    auto* optionen = new QVBoxLayout(Picture3);
+    Check1 = new QCheckBox(QStringLiteral("Hintergrundmusik"), Picture3);
+    Check1->setChecked(true);
+    optionen->addWidget(Check1);
 
     auto* panel = new QVBoxLayout(Picture5);
     auto* frame = new QGroupBox(QStringLiteral("Spezialgebiet"), Picture5);

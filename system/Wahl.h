@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QRadioButton;
 class QWidget;
 
@@ -32,6 +33,7 @@ public:
     QWidget* Picture5 = nullptr;   // character options
     std::array<QRadioButton*, 4> Option1{};
     ui::ClickLabel* Label10 = nullptr;
+    QCheckBox* Check1 = nullptr;   // "Hintergrundmusik"
 
 protected:
     // The character options cannot be left half-way: every human company chooses one.

@@ -23,6 +23,7 @@ void Screen::present()
     show();
     raise();
     activateWindow();
+    presented();
 }
 
 void Screen::closeByFrame()

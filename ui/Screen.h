@@ -22,6 +22,9 @@ public:
     void closeByFrame();
 
 protected:
+    // Runs at the end of present(), once the screen is in front: a screen that hands over to another
+    // one at once does it here, so that the other one ends up on top.
+    virtual void presented() {}
     // Asked when the user closes the window by its frame: true lets the window close.
     virtual bool frameCloseRequested() { return true; }
     void closeEvent(QCloseEvent* event) override;
