@@ -1,6 +1,7 @@
 #include "planet/Planeten.h"
 
 #include "battle/War.h"
+#include "core/Flotten.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -18,11 +19,6 @@
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
-
-#if __has_include("core/Flotten.h")
-#include "core/Flotten.h"
-#define SELVARAN_HAT_FLOTTEN 1
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -414,9 +410,7 @@ void Planeten::neuesSpielStarten()
         return;
     }
     planetenregeln::neuesSpielEinrichten(s, host_.random());
-#ifdef SELVARAN_HAT_FLOTTEN
     FlottenErzeugen(s, host_.random());
-#endif
     s.NeuesSpielAusstehend = false;
 }
 
