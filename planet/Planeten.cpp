@@ -3,6 +3,7 @@
 #include "battle/War.h"
 #include "core/Flotten.h"
 #include "core/Random.h"
+#include "core/Reiseauftrag.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -10,6 +11,7 @@
 #include "planet/Bauen.h"
 #include "planet/Fracht.h"
 #include "planet/Planetenregeln.h"
+#include "start/Zugwechsel.h"
 #include "system/Boerse.h"
 #include "system/Markt.h"
 #include "system/Sol.h"
@@ -891,11 +893,7 @@ void Planeten::Label5_Click()
     bauen.Picture2->hide();
 }
 
-void Planeten::Command1_Click()
-{
-    // The end of turn drops the selection; the round engine takes over from here.
-    AuswahlVerwerfen();
-}
+void Planeten::Command1_Click() { host_.zugwechsel().RundeBeenden(zugende::Knopf::Planet); }
 
 void Planeten::Label9_Click()
 {
@@ -921,8 +919,31 @@ void Planeten::List2_Click()
         s.KampfModus = kampfmodus::Keiner;
         setEnabled(false);
         host_.sol().present();
+    } else if (zeile >= 0 && zeile < kZeileSystemansicht) {
+        ReisezielSetzen(s, s.AktuellerSpieler, gewaehlteSlots(), planetName(zeile + 1), Check1->isChecked());
     }
 }
+
+std::vector<int> Planeten::gewaehlteSlots() const
+{
+    std::vector<int> einheiten;
+    for (int k = 1; k <= Einheitenauswahl::kSymbole; ++k) {
+        const int slot = fracht::symbolSlot(host_.state(), k);
+        if (Auswahl.gewaehlt(k) && slot != 0) {
+            einheiten.push_back(slot);
+        }
+    }
+    return einheiten;
+}
+
+void Planeten::meldungenAnhaengen(const std::string& zeilen)
+{
+    Text1->moveCursor(QTextCursor::End);
+    Text1->insertPlainText(ui::lines(zeilen));
+    Text1->moveCursor(QTextCursor::End);
+}
+
+void Planeten::meldungenLeeren() { Text1->clear(); }
 
 // ---------------------------------------------------------------------------------------------------
 // Hover highlights

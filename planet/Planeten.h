@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,11 @@ public:
     void AuswahlAuswerten();
     // Sets the cargo bar up from the selection totals without moving any cargo.
     void LadeleisteEinrichten();
+    // The unit slots behind the selected icons, in icon order: the units a destination order is for.
+    std::vector<int> gewaehlteSlots() const;
+    // Appends lines to the message log; the game ends each line with CR LF.
+    void meldungenAnhaengen(const std::string& zeilen);
+    void meldungenLeeren();
 
     // ---- Handlers ----
     void Form_MouseMove();

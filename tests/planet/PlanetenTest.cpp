@@ -386,6 +386,31 @@ TEST_F(PlanetenTest, TheSystemViewRowOpensTheMapForADestination)
     EXPECT_TRUE(planeten().List2->isHidden());
 }
 
+TEST_F(PlanetenTest, APlanetRowSendsTheSelectedUnitsAtTheFleetSpeed)
+{
+    einheit(1, 3);
+    einheit(2, 2);
+    einheit(3, 4);
+    planeten().present();
+    planeten().Image3_Click(1);
+    planeten().Image3_Click(2);
+    planeten().Label9_Click();
+    EXPECT_EQ(planeten().List2->currentRow(), 1);
+    planeten().List2->setCurrentRow(4);
+    planeten().List2_Click();
+    EXPECT_EQ(state().SchiffZiel[kFirma][1], "5 - HEPHESTO");
+    EXPECT_EQ(state().ReiseSpeed[kFirma][1], 2);
+    EXPECT_EQ(state().ReiseSpeed[kFirma][2], 2);
+    EXPECT_EQ(state().SchiffZiel[kFirma][3], "");
+    EXPECT_TRUE(planeten().List2->isHidden());
+
+    // The planet the units stand on cancels their order.
+    planeten().List2->setCurrentRow(1);
+    planeten().List2_Click();
+    EXPECT_EQ(state().SchiffZiel[kFirma][1], "");
+    EXPECT_EQ(state().ReiseSpeed[kFirma][1], 0);
+}
+
 TEST_F(PlanetenTest, BankAndInfoOpenTheirPanelAndHandBackWhenClosed)
 {
     planeten().present();
