@@ -98,8 +98,8 @@ TEST_F(StartTest, AssThenSpielstartSetsHighLevelAndSmallCapital)
     EXPECT_FALSE(s.AutoLandkauf);
     EXPECT_FALSE(s.AutoRohstoffkauf);
     EXPECT_EQ(s.FirmenName[1], "Spieler1");
-    EXPECT_TRUE(s.NeuesSpielAusstehend);
-    // Without character options the planet screen takes over at once.
+    // Without character options the planet screen takes over at once and runs the new game's steps.
+    EXPECT_FALSE(s.NeuesSpielAusstehend);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(app().planeten().isVisible());
     EXPECT_TRUE(platform().help.empty());
@@ -192,7 +192,8 @@ TEST_F(StartTest, PlayerCountShowsNameBoxesAndHiddenNamesAreNotUsed)
     d.Command1_Click();
     EXPECT_EQ(state().Spieleranzahl, 1);
     EXPECT_EQ(state().FirmenName[1], "Spieler1");
-    EXPECT_EQ(state().FirmenName[2], "");
+    // Company 2 is the computer's: it gets a name of its own, not the hidden box's.
+    EXPECT_NE(state().FirmenName[2], "Zweite");
 }
 
 TEST_F(StartTest, MissingOrQuotedNamesAreRefused)
