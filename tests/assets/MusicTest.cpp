@@ -123,7 +123,7 @@ TEST_P(MusicPiece, LastsOneToThreeMinutes)
 }
 
 // Plays the first seconds of the piece through SDL2_mixer into a file (SDL's disk audio driver,
-// without its real-time delay) and checks that what comes out is music, not silence.
+// with a delay far below real time) and checks that what comes out is music, not silence.
 TEST_P(MusicPiece, RendersAudiblyThroughTheSoundFont)
 {
     ASSERT_TRUE(std::filesystem::exists(kSoundFont)) << "the General MIDI sound font is missing";
@@ -136,10 +136,10 @@ TEST_P(MusicPiece, RendersAudiblyThroughTheSoundFont)
         ScopedEnv env;
         env.set("SDL_AUDIODRIVER", "disk");
         env.set("SDL_DISKAUDIOFILE", output.string());
-        env.set("SDL_DISKAUDIODELAY", "0");
+        env.set("SDL_DISKAUDIODELAY", "1");
         ui::Audio audio;
         ASSERT_TRUE(audio.available()) << SDL_GetError();
-        // Without its delay the device writes silence at full speed until the piece starts:
+        // The device writes silence, far faster than real time, until the piece starts:
         // the music begins where the file stands once playing has started.
         ASSERT_TRUE(audio.playMusic(GetParam())) << Mix_GetError();
         std::error_code ec;
