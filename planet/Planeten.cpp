@@ -174,6 +174,7 @@ void Planeten::aufbauen()
     schrift(Label1, 11);
     eigeneMaus(Label1);
     connect(Label1, &ui::ClickLabel::moved, this, [this] { Label1_MouseMove(); });
+    connect(Label1, &ui::ClickLabel::hovered, this, [this] { Label1_MouseMove(); });
 
     Label6 = new ui::ClickLabel(QStringLiteral("4000 m² kaufen"), this);
     Label6->setGeometry(kRand + 420, kBandY + kBandHoehe - 36, 150, 28);
@@ -184,6 +185,7 @@ void Planeten::aufbauen()
     schrift(Label6, 11, true);
     eigeneMaus(Label6);
     connect(Label6, &ui::ClickLabel::moved, this, [this] { Label6_MouseMove(); });
+    connect(Label6, &ui::ClickLabel::hovered, this, [this] { Label6_MouseMove(); });
 
     for (int i = 0; i < static_cast<int>(Label4.size()); ++i) {
         auto* label = new ui::ClickLabel(QString::fromUtf8(kMenue[static_cast<std::size_t>(i)]), this);
@@ -191,11 +193,13 @@ void Planeten::aufbauen()
         Label4[static_cast<std::size_t>(i)] = label;
         connect(label, &ui::ClickLabel::clicked, this, [this, i] { Label4_Click(i); });
         connect(label, &ui::ClickLabel::moved, this, [this, i] { Label4_MouseMove(i); });
+        connect(label, &ui::ClickLabel::hovered, this, [this, i] { Label4_MouseMove(i); });
     }
     Label5 = new ui::ClickLabel(QStringLiteral("Baumenü"), this);
     Label5->setGeometry(kMenueX, kBandY + 8 + 4 * kMenueAbstand, kMenueBreite, kMenueHoehe);
     connect(Label5, &ui::ClickLabel::clicked, this, [this] { Label5_Click(); });
     connect(Label5, &ui::ClickLabel::moved, this, [this] { Label5_MouseMove(); });
+    connect(Label5, &ui::ClickLabel::hovered, this, [this] { Label5_MouseMove(); });
     for (ui::ClickLabel* label : {Label4[0], Label4[1], Label4[2], Label4[3], Label5}) {
         label->setHoverHighlight(false);
         label->setAlignment(Qt::AlignCenter);
@@ -258,6 +262,7 @@ void Planeten::aufbauen()
     bildlabel(Label14, QStringLiteral("knopf_weltraum"), QStringLiteral("In den Weltraum"));
     connect(Label14, &ui::ClickLabel::clicked, this, [this] { Label14_Click(); });
     connect(Label14, &ui::ClickLabel::moved, this, [this] { Label14_MouseMove(); });
+    connect(Label14, &ui::ClickLabel::hovered, this, [this] { Label14_MouseMove(); });
 
     Label10 = new ui::ClickLabel(QStringLiteral("Taktische Karte"), this);
     Label10->setGeometry(kRechtsX + kRechtsBreite - kKnopfBreite, kGebaeudeY, kKnopfBreite, kKnopfHoehe);
@@ -269,6 +274,7 @@ void Planeten::aufbauen()
     eigeneMaus(Label10);
     connect(Label10, &ui::ClickLabel::clicked, this, [this] { Label10_Click(); });
     connect(Label10, &ui::ClickLabel::moved, this, [this] { Label10_MouseMove(); });
+    connect(Label10, &ui::ClickLabel::hovered, this, [this] { Label10_MouseMove(); });
 
     // The panel switch and the two panels in one place.
     Command6 = new QPushButton(QStringLiteral("Fracht"), this);
@@ -344,6 +350,7 @@ void Planeten::aufbauen()
     bildlabel(Label9, QStringLiteral("knopf_verlegen_planet"), QStringLiteral("Schiffe verlegen"));
     connect(Label9, &ui::ClickLabel::clicked, this, [this] { Label9_Click(); });
     connect(Label9, &ui::ClickLabel::moved, this, [this] { Label9_MouseMove(); });
+    connect(Label9, &ui::ClickLabel::hovered, this, [this] { Label9_MouseMove(); });
     Image5 = new ui::ClickLabel(this);
     Image5->setGeometry(kRechtsX + kRechtsBreite - kKnopfBreite, knopfY, kKnopfBreite, 48);
     Image5->setHoverHighlight(false);
@@ -351,6 +358,7 @@ void Planeten::aufbauen()
     eigeneMaus(Image5);
     bildlabel(Image5, QStringLiteral("knopf_verschrotten"), QStringLiteral("Einheiten verschrotten"));
     connect(Image5, &ui::ClickLabel::moved, this, [this] { Image5_MouseMove(); });
+    connect(Image5, &ui::ClickLabel::hovered, this, [this] { Image5_MouseMove(); });
     Check1 = new QCheckBox(QStringLiteral("Geschw. nicht anpassen"), this);
     Check1->setGeometry(kRechtsX, knopfY + 54, kRechtsBreite, 22);
     Check1->setToolTip(QStringLiteral("Jedes Schiff fliegt mit max. Geschw."));

@@ -60,6 +60,25 @@ TEST_F(PlanetenTest, FirstLoadStartsTheBackgroundMusic)
     EXPECT_EQ(platform().background.commands, (std::vector<std::string>{"close", "open", "play"}));
 }
 
+TEST_F(PlanetenTest, EveryShowingKeepsTheBackgroundMusicGoingWhileItIsSwitchedOn)
+{
+    planeten().present();
+    EXPECT_EQ(platform().battle.commands, std::vector<std::string>{"close"});
+    EXPECT_EQ(platform().background.commands, (std::vector<std::string>{"close", "open", "play", "open", "play"}));
+    EXPECT_TRUE(state().MusikLaeuft);
+
+    // A piece that has played through starts over.
+    platform().background.setReachedEnd(true);
+    planeten().present();
+    EXPECT_EQ(platform().background.commands.back(), "play");
+    EXPECT_EQ(platform().background.commands.size(), 6u);
+
+    app().wahl().Check1->setChecked(false);
+    platform().background.setReachedEnd(true);
+    planeten().present();
+    EXPECT_EQ(platform().background.commands.size(), 6u);
+}
+
 TEST_F(PlanetenTest, ANewGameIsPreparedOnceWithTheNamesOfTheStart)
 {
     Spielstand& s = state();
