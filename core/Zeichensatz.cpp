@@ -1,0 +1,142 @@
+#include "core/Zeichensatz.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zeichensatz {
+
+namespace {
+
+// Unicode of the Windows-1252 bytes 0x80..0x9F; 0 marks the five unassigned bytes.
+constexpr std::array<char32_t, 32> kObereSteuerzeichen = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+constexpr char32_t kUngueltig = 0xFFFFFFFF;
+
+// Decodes one UTF-8 character at `pos` and moves past it; kUngueltig for a malformed sequence (then
+// `pos` moves one byte on).
+char32_t naechstesZeichen(std::string_view text, std::size_t& pos)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t erstes = byte(pos);
+    if (erstes < 0x80) {
+        ++pos;
+        return erstes;
+    }
+    int folgende = 0;
+    char32_t zeichen = 0;
+    char32_t kleinstes = 0;
+    if (erstes >= 0xC2 && erstes <= 0xDF) {
+        folgende = 1;
+        zeichen = erstes & 0x1F;
+        kleinstes = 0x80;
+    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
+        folgende = 2;
+        zeichen = erstes & 0x0F;
+        kleinstes = 0x800;
+    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
+        folgende = 3;
+        zeichen = erstes & 0x07;
+        kleinstes = 0x10000;
+    } else {
+        ++pos;
+        return kUngueltig;
+    }
+    if (pos + static_cast<std::size_t>(folgende) >= text.size()) {
+        ++pos;
+        return kUngueltig;
+    }
+    for (int k = 1; k <= folgende; ++k) {
+        const std::uint8_t b = byte(pos + static_cast<std::size_t>(k));
+        if ((b & 0xC0) != 0x80) {
+            ++pos;
+            return kUngueltig;
+        }
+        zeichen = (zeichen << 6) | (b & 0x3F);
+    }
+    if (zeichen < kleinstes || zeichen > 0x10FFFF || (zeichen >= 0xD800 && zeichen <= 0xDFFF)) {
+        ++pos;
+        return kUngueltig;
+    }
+    pos += static_cast<std::size_t>(folgende) + 1;
+    return zeichen;
+}
+
+void alsUtf8(char32_t zeichen, std::string& ziel)
+{
+    if (zeichen < 0x80) {
+        ziel += static_cast<char>(zeichen);
+    } else if (zeichen < 0x800) {
+        ziel += static_cast<char>(0xC0 | (zeichen >> 6));
+        ziel += static_cast<char>(0x80 | (zeichen & 0x3F));
+    } else {
+        // Windows-1252 reaches no further than U+2122.
+        ziel += static_cast<char>(0xE0 | (zeichen >> 12));
+        ziel += static_cast<char>(0x80 | ((zeichen >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (zeichen & 0x3F));
+    }
+}
+
+} // namespace
+
+bool istUtf8(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        // Runs of plain ASCII are the common case: skip them quickly.
+        if (static_cast<std::uint8_t>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        if (naechstesZeichen(bytes, pos) == kUngueltig) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string nachWindows1252(std::string_view utf8)
+{
+    std::string ziel;
+    ziel.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t zeichen = naechstesZeichen(utf8, pos);
+        if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
+            ziel += static_cast<char>(zeichen);
+            continue;
+        }
+        char ersatz = '?';
+        for (std::size_t k = 0; k < kObereSteuerzeichen.size(); ++k) {
+            const char32_t gesucht = kObereSteuerzeichen[k] != 0 ? kObereSteuerzeichen[k] : 0x80 + k;
+            if (zeichen == gesucht) {
+                ersatz = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        ziel += ersatz;
+    }
+    return ziel;
+}
+
+std::string ausWindows1252(std::string_view bytes)
+{
+    std::string ziel;
+    ziel.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b < 0x80) {
+            ziel += c;
+        } else if (b < 0xA0) {
+            const char32_t zeichen = kObereSteuerzeichen[b - 0x80];
+            alsUtf8(zeichen != 0 ? zeichen : b, ziel);
+        } else {
+            alsUtf8(b, ziel);
+        }
+    }
+    return ziel;
+}
+
+} // namespace zeichensatz

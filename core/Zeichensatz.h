@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversions between the game's UTF-8 texts and Windows-1252, the single-byte character set of the
+// saved-game files ("Militär" is one byte per letter there).
+namespace zeichensatz {
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool istUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252; a character the set does not have becomes "?".
+std::string nachWindows1252(std::string_view utf8);
+
+// Windows-1252 to UTF-8; the five byte values the set leaves free become the control characters of
+// the same number, so every byte comes back when written again.
+std::string ausWindows1252(std::string_view bytes);
+
+} // namespace zeichensatz

@@ -1,0 +1,777 @@
+#include "core/Spielstanddatei.h"
+
+#include "core/Route.h"
+#include "core/Spielstand.h"
+#include "core/StartWerte.h"
+#include "core/Typen.h"
+#include "core/Zeichensatz.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Stand = std::unique_ptr<Spielstand>;
+
+Stand neuerStand() { return std::make_unique<Spielstand>(); }
+
+// A new game as "SPIELSTART" leaves it: start values, the "Einfach" preset, `spieler` human companies.
+Stand neuesSpiel(int spieler)
+{
+    Stand s = neuerStand();
+    startwerteLaden(*s);
+    startForschungSetzen(*s);
+    Spieleinstellungen e;
+    e.spieleranzahl = spieler;
+    e.namen = {"Spieler1", "Spieler2", "Spieler3", "Spieler4"};
+    spielStarten(*s, e);
+    s->FirmenName[5] = "Piraten-Clan";
+    s->FirmenName[6] = "Militär";
+    s->FirmenName[0] = "Alien";
+    return s;
+}
+
+// Puts a unit into a slot.
+void einheit(Spielstand& s, int besitzer, int slot, int typ, const std::string& ort)
+{
+    s.SchiffTyp[besitzer][slot] = static_cast<std::uint8_t>(typ);
+    s.SchiffName[besitzer][slot] = "Einheit " + std::to_string(slot);
+    s.SchiffOrt[besitzer][slot] = ort;
+    s.SchiffGefecht[besitzer][slot] = 4;
+    s.Schaden[besitzer][slot] = 12;
+    s.PilotErfahrung[besitzer][slot] = 3.0;
+    s.SchiffAusstattung[besitzer][slot][1] = "Laser";
+}
+
+std::vector<std::string> zeilen(const std::string& daten)
+{
+    std::vector<std::string> ergebnis;
+    std::size_t pos = 0;
+    while (pos < daten.size()) {
+        const std::size_t ende = daten.find("\r\n", pos);
+        EXPECT_NE(ende, std::string::npos) << "every line ends with CR LF";
+        if (ende == std::string::npos) {
+            break;
+        }
+        ergebnis.push_back(daten.substr(pos, ende - pos));
+        pos = ende + 2;
+    }
+    return ergebnis;
+}
+
+std::string verbinden(const std::vector<std::string>& z)
+{
+    std::string daten;
+    for (const std::string& zeile : z) {
+        daten += zeile + "\r\n";
+    }
+    return daten;
+}
+
+// The line numbers (1-based) of the records of a one-company game.
+constexpr int kZeileSatz3 = 3;
+constexpr int kZeileSatz4 = 4;
+constexpr int kZeileSatz5 = 5;           // Anteile(1, 1), Ruf(1)
+constexpr int kZeileSatz6 = 9;           // Erforscht(1, 1), SchiffZiel(1, 1) ...
+constexpr int kZeileSatz7 = 159;         // Besucht(1, 1), Landbesitz(1, 1)
+constexpr int kZeileSatz9 = 190;         // Lager(1, 1, 1) ...
+constexpr int kZeileSatz10 = 381;        // design slot 1
+constexpr int kZeileSatz12 = 524;        // FirmenName(1)
+constexpr int kZeileSatz13 = 525;        // SchiffTyp(1, 1)
+
+TEST(Spielstanddatei, NewEinfachGameStartsWithItsSettings)
+{
+    Stand s = neuesSpiel(1);
+    const std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+    ASSERT_GT(z.size(), 10u);
+    EXPECT_EQ(z[0], "1,1,0,#TRUE#,#TRUE#,1");
+    EXPECT_EQ(z[1], "115");
+    EXPECT_EQ(z[kZeileSatz3 - 1], "100,0,1,1,0,0,");
+    EXPECT_EQ(z[kZeileSatz4 - 1], "\"2 - TARD\",\"2 - TARD\",45000");
+    EXPECT_EQ(z[kZeileSatz5 - 1], "100,0");
+    EXPECT_EQ(z[kZeileSatz6 - 1], "#TRUE#,\"\",0,0");
+    EXPECT_EQ(z[kZeileSatz7 - 1], "#FALSE#,0");
+    EXPECT_EQ(z[kZeileSatz7 - 1 + 37], "#TRUE#,0");
+    EXPECT_EQ(z[kZeileSatz9 - 1], "0,0,0,");
+    EXPECT_EQ(z[kZeileSatz10 - 1], zeichensatz::nachWindows1252("\"Hellclaw (Abfangjäger)\",1,74,30,2,8,0"));
+    EXPECT_EQ(z[kZeileSatz12 - 1], "\"Spieler1\"");
+    EXPECT_EQ(z[kZeileSatz13 - 1], "0");
+    // Owner 5's block carries the prices of planet 5 and the pirates' relations, owner 6's those of
+    // planet 6 and the military's.
+    EXPECT_EQ(z[z.size() - 157 - 6], "3,5");
+    EXPECT_EQ(z.back(), "40,0");
+}
+
+TEST(Spielstanddatei, LineCountFollowsCompaniesAndOccupiedSlots)
+{
+    struct Fall {
+        int spieler;
+        int einheiten;
+    };
+    for (const Fall f : {Fall{1, 0}, Fall{2, 3}, Fall{3, 7}, Fall{4, 12}}) {
+        Stand s = neuesSpiel(f.spieler);
+        for (int k = 0; k < f.einheiten; ++k) {
+            const int besitzer = 1 + k % 6;
+            einheit(*s, besitzer, 1 + 2 * k, 1, "2 - TARD");
+        }
+        if (f.einheiten > 0) {
+            // The fleet generation empties computer slots by their location only: still written.
+            s->SchiffOrt[5][1] = "";
+        }
+        const std::size_t erwartet = 944 + 521 * static_cast<std::size_t>(f.spieler) + 17 * static_cast<std::size_t>(f.einheiten);
+        EXPECT_EQ(zeilen(spielstanddatei::schreiben(*s)).size(), erwartet) << f.spieler << " companies";
+    }
+}
+
+TEST(Spielstanddatei, FieldsAreWrittenInTheFileForm)
+{
+    Stand s = neuesSpiel(1);
+    s->Ruf[1] = 12.5f;
+    s->Ruf[2] = -0.25f;
+    s->Ruf[0] = 0.5f;
+    s->Spezialgebiet[1] = 3.0;
+    s->FirmenName[1] = "Der \"Boss\" AG";
+    s->Geldmittel[1] = -7;
+    const std::string daten = spielstanddatei::schreiben(*s);
+    const std::vector<std::string> z = zeilen(daten);
+    EXPECT_EQ(z[1], ".5");
+    EXPECT_EQ(z[kZeileSatz3 - 1], "100,0,1,1,0,0,3");
+    EXPECT_EQ(z[kZeileSatz4 - 1], "\"2 - TARD\",\"2 - TARD\",-21");
+    EXPECT_EQ(z[kZeileSatz5 - 1], "100,12.5");
+    EXPECT_EQ(z[kZeileSatz5], "0,-.25");
+    EXPECT_EQ(z[kZeileSatz12 - 1], "\"Der 'Boss' AG\"");
+    // "Militär" is written in Windows-1252: one byte for the "ä".
+    EXPECT_NE(daten.find("\"Milit\xE4r\"\r\n"), std::string::npos);
+    EXPECT_EQ(daten.find("Milit\xC3\xA4r"), std::string::npos);
+    // No blanks around the fields: only texts hold blanks.
+    for (const std::string& zeile : z) {
+        if (zeile.find('"') == std::string::npos) {
+            EXPECT_EQ(zeile.find(' '), std::string::npos) << zeile;
+        }
+    }
+}
+
+TEST(Spielstanddatei, MoneyIsWrittenTimesThreeWithinALongAndReadBackAsAThird)
+{
+    struct Fall {
+        std::int32_t geld;
+        std::string feld;
+        std::int32_t zurueck;
+    };
+    for (const Fall& f : {Fall{15000, "45000", 15000}, Fall{800000000, "2147483647", 715827882},
+                          Fall{-800000000, "-2147483648", -715827883}, Fall{0, "0", 0}}) {
+        Stand s = neuesSpiel(1);
+        s->Geldmittel[1] = f.geld;
+        const std::string daten = spielstanddatei::schreiben(*s);
+        EXPECT_EQ(zeilen(daten)[kZeileSatz4 - 1], "\"2 - TARD\",\"2 - TARD\"," + f.feld);
+        Stand geladen = neuerStand();
+        ASSERT_FALSE(spielstanddatei::lesen(daten, *geladen));
+        EXPECT_EQ(geladen->Geldmittel[1], f.zurueck);
+        EXPECT_EQ(geladen->GeldLetzteRunde[1], f.zurueck);
+    }
+    // A third that is not whole is rounded.
+    Stand s = neuesSpiel(1);
+    std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+    for (const auto& [feld, geld] : std::vector<std::pair<std::string, int>>{{"10", 3}, {"11", 4}, {"-11", -4}}) {
+        z[kZeileSatz4 - 1] = "\"2 - TARD\",\"2 - TARD\"," + feld;
+        Stand geladen = neuerStand();
+        ASSERT_FALSE(spielstanddatei::lesen(verbinden(z), *geladen));
+        EXPECT_EQ(geladen->Geldmittel[1], geld) << feld;
+    }
+}
+
+TEST(Spielstanddatei, EmptySlotBetweenOccupiedOnesIsOneLineAndLoadsBackCleared)
+{
+    Stand s = neuesSpiel(1);
+    einheit(*s, 1, 1, 3, "2 - TARD");
+    einheit(*s, 1, 3, 9, "nav c");
+    const std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+    EXPECT_EQ(z[kZeileSatz13 - 1], "3");
+    // Slot 1 takes its line and the 17 lines of an occupied slot; slot 2 is the one line "0".
+    EXPECT_EQ(z[kZeileSatz13 - 1 + 18], "0");
+    EXPECT_EQ(z[kZeileSatz13 - 1 + 19], "9");
+
+    // The running game has a unit in slot 2 that the file lists as free.
+    Stand laufend = neuesSpiel(2);
+    einheit(*laufend, 1, 2, 5, "nav a");
+    laufend->Munition[1][2][4] = 6;
+    laufend->Fracht[1][2][3] = 40;
+    laufend->Frachtraum[1][2] = 100;
+    laufend->SchiffPilot[1][2] = "Captain";
+    ASSERT_FALSE(spielstanddatei::lesen(verbinden(z), *laufend));
+    EXPECT_EQ(laufend->SchiffTyp[1][2], 0);
+    EXPECT_EQ(laufend->SchiffName[1][2], "");
+    EXPECT_EQ(laufend->SchiffOrt[1][2], "");
+    EXPECT_EQ(laufend->SchiffPilot[1][2], "");
+    EXPECT_EQ(laufend->PilotErfahrung[1][2].zahl(), 0.0);
+    EXPECT_EQ(laufend->Schaden[1][2], 0);
+    EXPECT_EQ(laufend->Frachtraum[1][2], 0);
+    EXPECT_EQ(laufend->Munition[1][2][4], 0);
+    EXPECT_EQ(laufend->Fracht[1][2][3], 0);
+    for (int k = 1; k <= grenzen::Ausstattung; ++k) {
+        EXPECT_EQ(laufend->SchiffAusstattung[1][2][k], "") << k;
+    }
+    EXPECT_EQ(laufend->SchiffTyp[1][3], 9);
+    EXPECT_EQ(laufend->SchiffOrt[1][3], "nav c");
+}
+
+// ---- round trip of random reachable states ----
+
+class Zufall {
+public:
+    explicit Zufall(unsigned seed) : engine_(seed) {}
+    int zahl(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine_); }
+    bool wahr() { return zahl(0, 1) == 1; }
+    template <typename T>
+    T aus(const std::vector<T>& werte) { return werte[static_cast<std::size_t>(zahl(0, static_cast<int>(werte.size()) - 1))]; }
+    // Reputation moves in steps of tenths and fifths, and by whole numbers.
+    float ruf() { return static_cast<float>(zahl(-500, 2000)) * 0.1f + static_cast<float>(zahl(0, 3)) * 0.3f; }
+    std::string ort() { return wahr() ? std::string(Routenort[static_cast<std::size_t>(zahl(1, kRoutenorte))]) : ""; }
+
+private:
+    std::mt19937 engine_;
+};
+
+const std::vector<std::string> kNamen = {"", "Laser", "Mesonblaster", "250 kg Schacht", "Fähnrich", "Militär",
+                                         "Söldner, Händler & Co.", "Q.w.", "Ölraffinerie €5", "K. Brask AG"};
+
+Stand zufallsStand(unsigned seed)
+{
+    Zufall z(seed);
+    Stand s = neuesSpiel(z.zahl(1, 4));
+    const int n = s->Spieleranzahl;
+    s->AktuellerSpieler = static_cast<std::uint8_t>(z.zahl(1, n));
+    s->Runde = static_cast<std::int16_t>(z.zahl(0, 400));
+    s->AutoLandkauf = z.wahr();
+    s->AutoRohstoffkauf = z.wahr();
+    s->Gegnerlevel = static_cast<std::uint8_t>(z.zahl(0, 3));
+    for (int i = 0; i <= 4; ++i) {
+        s->Ruf[i] = z.ruf();
+    }
+    for (int i = 1; i <= 4; ++i) {
+        s->Aktienwert[i] = static_cast<std::int16_t>(z.zahl(-50, 900));
+        s->AkademiePunkte[i] = static_cast<std::uint8_t>(z.zahl(0, 255));
+        s->AkademieOption[i] = static_cast<std::uint8_t>(z.zahl(1, 4));
+        s->LaborOption[i] = static_cast<std::uint8_t>(z.zahl(1, 4));
+        s->Forschungspunkte[i] = static_cast<std::uint8_t>(z.zahl(0, 255));
+        s->AnzahlSchiffe[i] = static_cast<std::uint8_t>(z.zahl(0, 150));
+        if (z.wahr()) {
+            s->Spezialgebiet[i] = z.zahl(1, 4);
+        }
+        s->Ansicht[i] = z.ort();
+        s->VorigeAnsicht[i] = z.ort();
+        s->Geldmittel[i] = z.zahl(-1000000, 700000000);
+        for (int j = 1; j <= 4; ++j) {
+            s->Anteile[i][j] = static_cast<std::uint8_t>(z.zahl(0, 100));
+        }
+        for (int j = 1; j <= 150; ++j) {
+            s->Erforscht[i][j] = z.wahr();
+            s->SchiffZiel[i][j] = z.ort();
+            s->ReiseSpeed[i][j] = static_cast<std::uint8_t>(z.zahl(0, 6));
+            s->SchiffReise[i][j] = static_cast<std::uint8_t>(z.zahl(0, 6));
+        }
+        for (int p = 1; p <= 6; ++p) {
+            s->Besucht[i][p] = z.wahr();
+            s->Landbesitz[i][p] = static_cast<std::int16_t>(z.zahl(0, 32000));
+            for (int k = 1; k <= 30; ++k) {
+                s->PilotPool[i][p][k] = z.aus(kNamen);
+                s->PoolErfahrung[i][p][k] = static_cast<std::uint8_t>(z.zahl(0, 255));
+            }
+            for (int k = 1; k <= 6; ++k) {
+                s->Lager[i][p][k] = z.zahl(0, 2000000000);
+                s->Gebaeude[i][p][k] = static_cast<std::uint8_t>(z.zahl(0, 6));
+                s->Bauzeit[i][p][k] = static_cast<std::uint8_t>(z.zahl(0, 20));
+                if (z.wahr()) {
+                    s->Produktion[i][p][k] = z.zahl(0, 13);
+                } else {
+                    s->Produktion[i][p][k].leeren();
+                }
+            }
+        }
+        for (int d = 1; d <= 13; ++d) {
+            s->DesignName[i][d] = z.aus(kNamen);
+            s->DesignRumpf[i][d] = static_cast<std::int16_t>(z.wahr() ? 0 : 2 * z.zahl(0, 6) + 1);
+            s->DesignStahl[i][d] = static_cast<std::int16_t>(z.zahl(0, 30000));
+            s->DesignTritan[i][d] = static_cast<std::int16_t>(z.zahl(0, 30000));
+            s->DesignReise[i][d] = static_cast<std::uint8_t>(z.zahl(0, 9));
+            s->DesignGefecht[i][d] = static_cast<std::uint8_t>(z.zahl(0, 12));
+            s->DesignFracht[i][d] = static_cast<std::int16_t>(z.zahl(0, 3000));
+            for (int k = 1; k <= 10; ++k) {
+                s->DesignAusstattung[i][d][k] = z.aus(kNamen);
+            }
+        }
+    }
+    const std::vector<int> typen = {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 41, 44, 46};
+    for (int e = 1; e <= 6; ++e) {
+        if (e > n && e <= 4) {
+            s->FirmenName[e] = z.aus(kNamen);
+        }
+        for (int j = 1; j <= 150; ++j) {
+            if (z.zahl(0, 2) != 0) {
+                continue;
+            }
+            s->SchiffTyp[e][j] = static_cast<std::uint8_t>(z.aus(typen));
+            s->SchiffPilot[e][j] = z.aus(kNamen);
+            s->PilotErfahrung[e][j] = z.zahl(0, 4000) * 0.5;
+            s->SchiffName[e][j] = z.aus(kNamen);
+            s->SchiffOrt[e][j] = z.ort();
+            s->SchiffGefecht[e][j] = static_cast<std::uint8_t>(z.zahl(0, 12));
+            s->Schaden[e][j] = static_cast<std::int16_t>(z.zahl(0, 500));
+            s->Frachtraum[e][j] = static_cast<std::int16_t>(z.zahl(0, 3000));
+            for (int k = 1; k <= 10; ++k) {
+                s->SchiffAusstattung[e][j][k] = z.aus(kNamen);
+                s->Munition[e][j][k] = static_cast<std::int16_t>(z.zahl(0, 12));
+                s->Abgefeuert[e][j][k] = static_cast<std::int16_t>(z.zahl(0, 11));
+            }
+            for (int k = 1; k <= 6; ++k) {
+                s->Fracht[e][j][k] = static_cast<std::int16_t>(z.zahl(0, 3000));
+            }
+        }
+        for (int j = 1; j <= 6; ++j) {
+            s->Preis[e][j] = static_cast<std::uint8_t>(z.zahl(1, 255));
+            s->Feindschaft[e][j] = static_cast<float>(z.zahl(-20, 60)) + (z.wahr() ? 0.5f : 0.0f);
+        }
+    }
+    return s;
+}
+
+// Compares every field the file holds, written out once more here, independent of the file code.
+void gleicheGespeicherteFelder(const Spielstand& a, const Spielstand& b)
+{
+    EXPECT_EQ(a.Spieleranzahl, b.Spieleranzahl);
+    EXPECT_EQ(a.AktuellerSpieler, b.AktuellerSpieler);
+    EXPECT_EQ(a.Runde, b.Runde);
+    EXPECT_EQ(a.AutoLandkauf, b.AutoLandkauf);
+    EXPECT_EQ(a.AutoRohstoffkauf, b.AutoRohstoffkauf);
+    EXPECT_EQ(a.Gegnerlevel, b.Gegnerlevel);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_EQ(a.Ruf[i], b.Ruf[i]) << i;
+    }
+    for (int i = 1; i <= a.Spieleranzahl; ++i) {
+        SCOPED_TRACE("company " + std::to_string(i));
+        EXPECT_EQ(a.Aktienwert[i], b.Aktienwert[i]);
+        EXPECT_EQ(a.AkademiePunkte[i], b.AkademiePunkte[i]);
+        EXPECT_EQ(a.AkademieOption[i], b.AkademieOption[i]);
+        EXPECT_EQ(a.LaborOption[i], b.LaborOption[i]);
+        EXPECT_EQ(a.Forschungspunkte[i], b.Forschungspunkte[i]);
+        EXPECT_EQ(a.AnzahlSchiffe[i], b.AnzahlSchiffe[i]);
+        EXPECT_EQ(a.Spezialgebiet[i].leer(), b.Spezialgebiet[i].leer());
+        EXPECT_EQ(a.Spezialgebiet[i].zahl(), b.Spezialgebiet[i].zahl());
+        EXPECT_EQ(a.Ansicht[i], b.Ansicht[i]);
+        EXPECT_EQ(a.VorigeAnsicht[i], b.VorigeAnsicht[i]);
+        EXPECT_EQ(a.Geldmittel[i], b.Geldmittel[i]);
+        for (int j = 1; j <= 4; ++j) {
+            EXPECT_EQ(a.Anteile[i][j], b.Anteile[i][j]);
+        }
+        for (int j = 1; j <= 150; ++j) {
+            EXPECT_EQ(a.Erforscht[i][j], b.Erforscht[i][j]);
+            EXPECT_EQ(a.SchiffZiel[i][j], b.SchiffZiel[i][j]);
+            EXPECT_EQ(a.ReiseSpeed[i][j], b.ReiseSpeed[i][j]);
+            EXPECT_EQ(a.SchiffReise[i][j], b.SchiffReise[i][j]);
+        }
+        for (int p = 1; p <= 6; ++p) {
+            EXPECT_EQ(a.Besucht[i][p], b.Besucht[i][p]);
+            EXPECT_EQ(a.Landbesitz[i][p], b.Landbesitz[i][p]);
+            EXPECT_EQ(a.PilotPool[i][p], b.PilotPool[i][p]);
+            EXPECT_EQ(a.PoolErfahrung[i][p], b.PoolErfahrung[i][p]);
+            EXPECT_EQ(a.Lager[i][p], b.Lager[i][p]);
+            EXPECT_EQ(a.Gebaeude[i][p], b.Gebaeude[i][p]);
+            EXPECT_EQ(a.Bauzeit[i][p], b.Bauzeit[i][p]);
+            for (int k = 1; k <= 6; ++k) {
+                EXPECT_EQ(a.Produktion[i][p][k].leer(), b.Produktion[i][p][k].leer());
+                EXPECT_EQ(a.Produktion[i][p][k].zahl(), b.Produktion[i][p][k].zahl());
+            }
+        }
+        for (int d = 1; d <= 13; ++d) {
+            EXPECT_EQ(a.DesignName[i][d], b.DesignName[i][d]);
+            EXPECT_EQ(a.DesignRumpf[i][d], b.DesignRumpf[i][d]);
+            EXPECT_EQ(a.DesignStahl[i][d], b.DesignStahl[i][d]);
+            EXPECT_EQ(a.DesignTritan[i][d], b.DesignTritan[i][d]);
+            EXPECT_EQ(a.DesignReise[i][d], b.DesignReise[i][d]);
+            EXPECT_EQ(a.DesignGefecht[i][d], b.DesignGefecht[i][d]);
+            EXPECT_EQ(a.DesignFracht[i][d], b.DesignFracht[i][d]);
+            EXPECT_EQ(a.DesignAusstattung[i][d], b.DesignAusstattung[i][d]);
+        }
+    }
+    for (int e = 1; e <= 6; ++e) {
+        SCOPED_TRACE("owner " + std::to_string(e));
+        EXPECT_EQ(a.FirmenName[e], b.FirmenName[e]);
+        for (int j = 1; j <= 150; ++j) {
+            EXPECT_EQ(a.SchiffTyp[e][j], b.SchiffTyp[e][j]);
+            if (a.SchiffTyp[e][j] == 0) {
+                continue;
+            }
+            EXPECT_EQ(a.SchiffPilot[e][j], b.SchiffPilot[e][j]);
+            EXPECT_EQ(a.PilotErfahrung[e][j].zahl(), b.PilotErfahrung[e][j].zahl());
+            EXPECT_EQ(a.SchiffName[e][j], b.SchiffName[e][j]);
+            EXPECT_EQ(a.SchiffOrt[e][j], b.SchiffOrt[e][j]);
+            EXPECT_EQ(a.SchiffGefecht[e][j], b.SchiffGefecht[e][j]);
+            EXPECT_EQ(a.Schaden[e][j], b.Schaden[e][j]);
+            EXPECT_EQ(a.Frachtraum[e][j], b.Frachtraum[e][j]);
+            EXPECT_EQ(a.SchiffAusstattung[e][j], b.SchiffAusstattung[e][j]);
+            EXPECT_EQ(a.Munition[e][j], b.Munition[e][j]);
+            EXPECT_EQ(a.Abgefeuert[e][j], b.Abgefeuert[e][j]);
+            EXPECT_EQ(a.Fracht[e][j], b.Fracht[e][j]);
+        }
+        for (int j = 1; j <= 6; ++j) {
+            EXPECT_EQ(a.Preis[e][j], b.Preis[e][j]);
+            EXPECT_EQ(a.Feindschaft[e][j], b.Feindschaft[e][j]);
+        }
+    }
+}
+
+TEST(Spielstanddatei, RandomReachableStatesComeBackInEverySavedField)
+{
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Stand s = zufallsStand(seed);
+        const std::string daten = spielstanddatei::schreiben(*s);
+        Stand geladen = neuerStand();
+        const auto fehler = spielstanddatei::lesen(daten, *geladen);
+        ASSERT_FALSE(fehler) << fehler->text();
+        gleicheGespeicherteFelder(*s, *geladen);
+        // Written again, the loaded game gives the same file.
+        EXPECT_EQ(spielstanddatei::schreiben(*geladen), daten);
+    }
+}
+
+TEST(Spielstanddatei, ReputationKeepsTheLastHumanCompanysCopy)
+{
+    Stand s = neuesSpiel(2);
+    std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+    // Ruf(3) in company 1's block, then in company 2's block.
+    z[kZeileSatz5 - 1 + 2] = "100,5";
+    z[kZeileSatz5 - 1 + 2 + 521] = "0,7.25";
+    Stand geladen = neuerStand();
+    ASSERT_FALSE(spielstanddatei::lesen(verbinden(z), *geladen));
+    EXPECT_EQ(geladen->Ruf[3], 7.25f);
+}
+
+TEST(Spielstanddatei, ReaderTakesEveryNumberFormBlanksAndQuotedCommas)
+{
+    Stand s = neuesSpiel(1);
+    einheit(*s, 1, 1, 3, "2 - TARD");
+    std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+    z[0] = " 1 , 1.0 ,2E+1,  #TRUE#,#FALSE# ,+1";
+    z[1] = "1.15E+02";
+    z[kZeileSatz5 - 1] = "100,-.5";
+    z[kZeileSatz5] = "0,.75";
+    // The file is Windows-1252 ("Militär"), so the new line is too.
+    z[kZeileSatz12 - 1] = zeichensatz::nachWindows1252("  \"Müller, Meier & Co.\"  ");
+    z[kZeileSatz13] = "\"Captain\",,\"Alpha, die Erste\",\"2 - TARD\",4,300,2.5E1";
+    // A fraction in a whole-number field is rounded as the game converts: halves to even.
+    z[kZeileSatz9 - 1] = "12.5,1,2.5,3";
+    // LF alone ends a line just as well.
+    std::string daten = verbinden(z);
+    daten.erase(std::remove(daten.begin(), daten.end(), '\r'), daten.end());
+    Stand geladen = neuerStand();
+    const auto fehler = spielstanddatei::lesen(daten, *geladen);
+    ASSERT_FALSE(fehler) << fehler->text();
+    EXPECT_EQ(geladen->AktuellerSpieler, 1);
+    EXPECT_EQ(geladen->Runde, 20);
+    EXPECT_FALSE(geladen->AutoRohstoffkauf);
+    EXPECT_EQ(geladen->Ruf[0], 115.0f);
+    EXPECT_EQ(geladen->Ruf[1], -0.5f);
+    EXPECT_EQ(geladen->Ruf[2], 0.75f);
+    EXPECT_EQ(geladen->FirmenName[1], "Müller, Meier & Co.");
+    EXPECT_EQ(geladen->SchiffPilot[1][1], "Captain");
+    EXPECT_FALSE(geladen->PilotErfahrung[1][1].leer()) << "experience is read as a number";
+    EXPECT_EQ(geladen->PilotErfahrung[1][1].zahl(), 0.0);
+    EXPECT_EQ(geladen->SchiffName[1][1], "Alpha, die Erste");
+    EXPECT_EQ(geladen->Schaden[1][1], 300);
+    EXPECT_EQ(geladen->Frachtraum[1][1], 25);
+    EXPECT_EQ(geladen->Lager[1][1][1], 12);
+    EXPECT_EQ(geladen->Bauzeit[1][1][1], 2);
+}
+
+TEST(Spielstanddatei, TextIsReadAsUtf8WhenTheFileIsValidUtf8AndAsWindows1252Otherwise)
+{
+    Stand s = neuesSpiel(1);
+    s->FirmenName[1] = "Größe € AG";
+    const std::string cp1252 = spielstanddatei::schreiben(*s);
+    EXPECT_NE(cp1252.find("\"Gr\xF6\xDF" "e \x80 AG\""), std::string::npos);
+    Stand geladen = neuerStand();
+    ASSERT_FALSE(spielstanddatei::lesen(cp1252, *geladen));
+    EXPECT_EQ(geladen->FirmenName[1], "Größe € AG");
+    EXPECT_EQ(geladen->FirmenName[6], "Militär");
+
+    const std::string utf8 = zeichensatz::ausWindows1252(cp1252);
+    Stand geladenUtf8 = neuerStand();
+    ASSERT_FALSE(spielstanddatei::lesen(utf8, *geladenUtf8));
+    EXPECT_EQ(geladenUtf8->FirmenName[1], "Größe € AG");
+    EXPECT_EQ(geladenUtf8->FirmenName[6], "Militär");
+    // With a byte-order mark in front.
+    Stand mitBom = neuerStand();
+    ASSERT_FALSE(spielstanddatei::lesen("\xEF\xBB\xBF" + utf8, *mitBom));
+    EXPECT_EQ(mitBom->Spieleranzahl, 1);
+}
+
+TEST(Spielstanddatei, Windows1252ConversionKeepsEveryByte)
+{
+    std::string alle;
+    for (int b = 1; b < 256; ++b) {
+        alle += static_cast<char>(b);
+    }
+    const std::string utf8 = zeichensatz::ausWindows1252(alle);
+    EXPECT_TRUE(zeichensatz::istUtf8(utf8));
+    EXPECT_EQ(zeichensatz::nachWindows1252(utf8), alle);
+    EXPECT_EQ(zeichensatz::nachWindows1252("Ω and 中"), "? and ?");
+    for (const std::string bad : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\x80"}) {
+        EXPECT_FALSE(zeichensatz::istUtf8(bad));
+    }
+}
+
+// A decimal comma in the program's locale changes nothing in the file.
+struct KommaFormat : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Spielstanddatei, NumbersDoNotDependOnTheLocale)
+{
+    const std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new KommaFormat));
+    Stand s = neuesSpiel(1);
+    s->Ruf[1] = 12.5f;
+    s->Geldmittel[1] = 1234567;
+    const std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+    Stand geladen = neuerStand();
+    const auto fehler = spielstanddatei::lesen(verbinden(z), *geladen);
+    std::locale::global(vorher);
+    EXPECT_EQ(z[kZeileSatz5 - 1], "100,12.5");
+    EXPECT_EQ(z[kZeileSatz4 - 1], "\"2 - TARD\",\"2 - TARD\",3703701");
+    ASSERT_FALSE(fehler);
+    EXPECT_EQ(geladen->Ruf[1], 12.5f);
+}
+
+// ---- refused files ----
+
+struct Schaden {
+    std::string name;
+    int zeile;           // line to replace (1-based), 0 = none
+    std::string text;    // its new text
+    int bisZeile;        // keep only this many lines (0 = all)
+    std::string anhang;  // appended after the last line
+    int fehlerZeile;     // the line the message names
+    std::string meldung; // part of the message
+};
+
+std::string beschaedigt(const Schaden& f, const std::string& daten)
+{
+    std::vector<std::string> z = zeilen(daten);
+    if (f.zeile > 0) {
+        z[static_cast<std::size_t>(f.zeile - 1)] = f.text;
+    }
+    if (f.bisZeile > 0) {
+        z.resize(static_cast<std::size_t>(f.bisZeile));
+    }
+    return verbinden(z) + f.anhang;
+}
+
+TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
+{
+    Stand quelle = neuesSpiel(1);
+    einheit(*quelle, 1, 1, 3, "2 - TARD");
+    const std::string daten = spielstanddatei::schreiben(*quelle);
+    const int letzte = static_cast<int>(zeilen(daten).size());
+    const int satz14 = kZeileSatz13 + 1;
+    const std::vector<Schaden> faelle = {
+        {"truncated", 0, "", 700, "", 701, "endet"},
+        {"truncated inside a line", 0, "", 2, "100,0,1", 3, "Zeile endet"},
+        {"abc in a byte field", kZeileSatz3, "100,abc,1,1,0,0,", 0, "", kZeileSatz3, "\"abc\" ist keine Zahl"},
+        {"player count 7", 1, "7,1,0,#TRUE#,#TRUE#,1", 0, "", 1, "Spieleranzahl 7"},
+        {"player count 0", 1, "0,1,0,#TRUE#,#TRUE#,1", 0, "", 1, "Spieleranzahl 0"},
+        {"current player above the count", 1, "1,2,0,#TRUE#,#TRUE#,1", 0, "", 1, "AktuellerSpieler 2"},
+        {"opponent level 4", 1, "1,1,0,#TRUE#,#TRUE#,4", 0, "", 1, "Gegnerlevel 4"},
+        {"boolean", 1, "1,1,0,#WAHR#,#TRUE#,1", 0, "", 1, "#TRUE#"},
+        {"unknown location", kZeileSatz4, "\"2 - TARD\",\"nav z\",45000", 0, "", kZeileSatz4, "\"nav z\" ist kein Ort"},
+        {"unknown unit location", satz14, "\"\",0,\"X\",\"Erde\",4,12,0", 0, "", satz14, "\"Erde\" ist kein Ort"},
+        {"design hull 4", kZeileSatz10, "\"X\",4,74,30,2,8,0", 0, "", kZeileSatz10, "DesignRumpf 4"},
+        {"design hull 15", kZeileSatz10, "\"X\",15,74,30,2,8,0", 0, "", kZeileSatz10, "DesignRumpf 15"},
+        {"unit type 2", kZeileSatz13, "2", 0, "", kZeileSatz13, "SchiffTyp 2"},
+        {"unit type 39", kZeileSatz13, "39", 0, "", kZeileSatz13, "SchiffTyp 39"},
+        {"AnzahlSchiffe 151", kZeileSatz3, "100,0,1,1,0,151,", 0, "", kZeileSatz3, "AnzahlSchiffe 151"},
+        {"text after the last record", 0, "", 0, "0\r\n", letzte + 1, "Nach dem letzten Datensatz"},
+        {"money beyond a Long", kZeileSatz4, "\"2 - TARD\",\"2 - TARD\",2147483648", 0, "", kZeileSatz4, "Geldmittel"},
+        {"damage beyond 16 bits", satz14, "\"\",0,\"X\",\"2 - TARD\",4,32768,0", 0, "", satz14, "Schaden 32768"},
+        {"byte 256", kZeileSatz6, "#TRUE#,\"\",256,0", 0, "", kZeileSatz6, "ReiseSpeed 256"},
+        {"a field too many", 2, "115,1", 0, "", 2, "mehr Felder"},
+        {"unclosed quote", kZeileSatz12, "\"Spieler1", 0, "", kZeileSatz12, "Anführungszeichen"},
+        {"text behind a quote", kZeileSatz12, "\"Spieler1\"x", 0, "", kZeileSatz12, "Nach dem Text"},
+        {"empty number", 2, "", 0, "", 2, "keine Zahl"},
+        {"infinity", 2, "inf", 0, "", 2, "keine Zahl"},
+        {"single out of range", 2, "1E+39", 0, "", 2, "Zahlenbereich"},
+        {"character option 5", kZeileSatz3, "100,0,1,1,0,0,5", 0, "", kZeileSatz3, "Spezialgebiet"},
+        {"production queue 14", kZeileSatz9, "0,0,0,14", 0, "", kZeileSatz9, "Produktion"},
+        {"building type 7", kZeileSatz9, "0,7,0,", 0, "", kZeileSatz9, "Gebaeude 7"},
+        {"empty file", 0, "", 0, "", 1, "endet"},
+    };
+    for (const Schaden& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string kaputt = f.name == "empty file" ? std::string() : beschaedigt(f, daten);
+        Stand laufend = zufallsStand(7);
+        const std::string vorher = spielstanddatei::schreiben(*laufend);
+        const Stand kopie = std::make_unique<Spielstand>(*laufend);
+
+        const fs::path pfad = fs::temp_directory_path() / ("selvaran_kaputt_" + std::to_string(::getpid()) + ".svs");
+        {
+            std::ofstream aus(pfad, std::ios::binary);
+            aus << kaputt;
+        }
+        const auto fehler = spielstanddatei::laden(pfad.string(), *laufend);
+        fs::remove(pfad);
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->zeile, f.fehlerZeile) << fehler->text();
+        EXPECT_NE(fehler->grund.find(f.meldung), std::string::npos) << fehler->text();
+        EXPECT_EQ(fehler->text().rfind("Zeile " + std::to_string(f.fehlerZeile) + ": ", 0), 0u) << fehler->text();
+        EXPECT_EQ(spielstanddatei::schreiben(*laufend), vorher);
+        EXPECT_EQ(laufend->GeldLetzteRunde, kopie->GeldLetzteRunde);
+        EXPECT_EQ(laufend->SchiffTyp[0], kopie->SchiffTyp[0]);
+    }
+}
+
+TEST(Spielstanddatei, AFileThatCannotBeOpenedIsRefused)
+{
+    Stand s = neuesSpiel(1);
+    const auto fehler = spielstanddatei::laden("/nonexistent/folder/spiel.svs", *s);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->zeile, 0);
+    EXPECT_NE(fehler->text().find("nicht geöffnet"), std::string::npos);
+}
+
+// ---- fix-ups after a load ----
+
+TEST(Spielstanddatei, LoadClearsWhatALoadedGameMustNotCarry)
+{
+    struct Fall {
+        int spieler;
+        bool alienBleibt;
+    };
+    for (const Fall f : {Fall{3, true}, Fall{4, false}}) {
+        SCOPED_TRACE(std::to_string(f.spieler) + " companies");
+        Stand s = neuesSpiel(f.spieler);
+        s->Geldmittel[2] = 30001;
+        const std::string daten = spielstanddatei::schreiben(*s);
+
+        Stand laufend = neuesSpiel(1);
+        laufend->PraesidentGewaehlt = true;
+        laufend->Verluste[5] = 3;
+        laufend->Angriffsbestaetigt[1][6] = true;
+        laufend->GeldLetzteRunde[2] = 5;
+        laufend->SchiffeGewaehlt = true;
+        einheit(*laufend, 0, 4, 46, "nav d");
+        ASSERT_FALSE(spielstanddatei::lesen(daten, *laufend));
+        EXPECT_FALSE(laufend->PraesidentGewaehlt);
+        EXPECT_FALSE(laufend->NeuesSpielAusstehend);
+        EXPECT_FALSE(laufend->SchiffeGewaehlt);
+        EXPECT_EQ(laufend->Verluste[5], 0);
+        EXPECT_FALSE(laufend->Angriffsbestaetigt[1][6]);
+        EXPECT_EQ(laufend->Geldmittel[2], 30001);
+        EXPECT_EQ(laufend->GeldLetzteRunde[2], 30001);
+        EXPECT_EQ(laufend->SchiffTyp[0][4], f.alienBleibt ? 46 : 0);
+        EXPECT_EQ(laufend->SchiffOrt[0][4], f.alienBleibt ? "nav d" : "");
+    }
+}
+
+TEST(Spielstanddatei, WhatTheFileDoesNotHoldKeepsItsRunningValue)
+{
+    Stand s = neuesSpiel(1);
+    const std::string daten = spielstanddatei::schreiben(*s);
+    Stand laufend = neuesSpiel(2);
+    laufend->Geldmittel[2] = 777;
+    laufend->Preis[2][0] = 99;
+    laufend->Feindschaft[0][3] = 42.0f;
+    laufend->FirmenName[0] = "Alien";
+    laufend->KampfModus = 1;
+    ASSERT_FALSE(spielstanddatei::lesen(daten, *laufend));
+    EXPECT_EQ(laufend->Spieleranzahl, 1);
+    EXPECT_EQ(laufend->Geldmittel[2], 777);
+    EXPECT_EQ(laufend->Preis[2][0], 99);
+    EXPECT_EQ(laufend->Feindschaft[0][3], 42.0f);
+    EXPECT_EQ(laufend->FirmenName[0], "Alien");
+    EXPECT_EQ(laufend->KampfModus, 1);
+}
+
+// ---- writing the file ----
+
+class SpielstanddateiSchreiben : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner_ = fs::temp_directory_path() / ("selvaran_speichern_" + std::to_string(::getpid()));
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    std::vector<std::string> dateien() const
+    {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : fs::directory_iterator(ordner_)) {
+            namen.push_back(eintrag.path().filename().string());
+        }
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+
+    static std::string inhalt(const fs::path& pfad)
+    {
+        std::ifstream ein(pfad, std::ios::binary);
+        std::stringstream puffer;
+        puffer << ein.rdbuf();
+        return puffer.str();
+    }
+
+    fs::path ordner_;
+};
+
+TEST_F(SpielstanddateiSchreiben, SavingReplacesTheFileAndLeavesNothingElse)
+{
+    const fs::path ziel = ordner_ / "spiel.svs";
+    {
+        std::ofstream alt(ziel, std::ios::binary);
+        alt << "eine alte, viel laengere Datei als erwartet";
+    }
+    Stand s = neuesSpiel(2);
+    ASSERT_FALSE(spielstanddatei::speichern(*s, ziel.string()));
+    EXPECT_EQ(dateien(), std::vector<std::string>{"spiel.svs"});
+    EXPECT_EQ(inhalt(ziel), spielstanddatei::schreiben(*s));
+
+    Stand geladen = neuesSpiel(1);
+    ASSERT_FALSE(spielstanddatei::laden(ziel.string(), *geladen));
+    EXPECT_EQ(geladen->Spieleranzahl, 2);
+}
+
+TEST_F(SpielstanddateiSchreiben, AFailedSaveReportsWhyAndLeavesNoTemporaryFile)
+{
+    // A folder under the target name cannot be replaced by a file.
+    const fs::path ziel = ordner_ / "ordner.svs";
+    fs::create_directories(ziel / "drin");
+    Stand s = neuesSpiel(1);
+    const auto fehler = spielstanddatei::speichern(*s, ziel.string());
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->zeile, 0);
+    EXPECT_FALSE(fehler->grund.empty());
+    EXPECT_EQ(dateien(), std::vector<std::string>{"ordner.svs"});
+    EXPECT_TRUE(fs::is_directory(ziel / "drin"));
+
+    const auto ohneOrdner = spielstanddatei::speichern(*s, (ordner_ / "fehlt" / "spiel.svs").string());
+    ASSERT_TRUE(ohneOrdner);
+    EXPECT_NE(ohneOrdner->grund.find("existiert nicht"), std::string::npos) << ohneOrdner->grund;
+}
+
+} // namespace
