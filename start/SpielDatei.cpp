@@ -1,0 +1,76 @@
+#include "start/SpielDatei.h"
+
+#include "core/Spielstand.h"
+#include "core/Spielstanddatei.h"
+#include "planet/Planeten.h"
+#include "start/Start.h"
+#include "system/Wahl.h"
+#include "ui/Host.h"
+#include "ui/Platform.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kNichtGespeichert = "Der Spielstand konnte nicht gespeichert werden.";
+constexpr const char* kNichtGeladen = "Der Spielstand konnte nicht geladen werden.";
+
+void speichernNach(ui::Host& host, const std::string& pfad)
+{
+    if (auto fehler = spielstanddatei::speichern(host.state(), pfad)) {
+        host.platform().messageBox(std::string(kNichtGespeichert) + "\r\n" + fehler->text());
+    }
+}
+
+} // namespace
+
+void SpielSpeichern(ui::Host& host)
+{
+    const std::string pfad = host.platform().saveFileName(ui::kSaveFilter);
+    if (pfad.empty()) {
+        return;
+    }
+    speichernNach(host, pfad);
+}
+
+void AutoSpeichern(ui::Host& host) { speichernNach(host, spielstanddatei::kAutoDatei); }
+
+bool SpielLaden(ui::Host& host)
+{
+    const std::string pfad = host.platform().openFileName(ui::kSaveFilter);
+    if (pfad.empty()) {
+        return false;
+    }
+    // The whole file is read and checked on a copy first: a file that is refused changes nothing.
+    std::string daten;
+    std::optional<spielstanddatei::Fehler> fehler = spielstanddatei::dateiLesen(pfad, daten);
+    if (!fehler) {
+        auto probe = std::make_unique<Spielstand>(host.state());
+        fehler = spielstanddatei::lesen(daten, *probe);
+    }
+    if (fehler) {
+        host.platform().messageBox(std::string(kNichtGeladen) + "\r\n" + fehler->text());
+        return false;
+    }
+
+    // Screens that are created now run their first load before the loaded game takes its place, so
+    // the file's values win over whatever such a load prepares.
+    Start& start = host.start();
+    Wahl& wahl = host.wahl();
+    Planeten& planeten = host.planeten();
+    auto geladen = std::make_unique<Spielstand>(host.state());
+    if ((fehler = spielstanddatei::lesen(daten, *geladen))) {
+        host.platform().messageBox(std::string(kNichtGeladen) + "\r\n" + fehler->text());
+        return false;
+    }
+    host.state() = std::move(*geladen);
+
+    if (start.isVisible()) {
+        start.hide();
+    }
+    wahl.hide();
+    planeten.setEnabled(true);
+    planeten.present();
+    return true;
+}

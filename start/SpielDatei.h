@@ -1,0 +1,20 @@
+#pragma once
+
+namespace ui {
+class Host;
+}
+
+// Saving and loading games from the screens: the file dialogs, the message boxes, and what the
+// screens do after a load. The file itself is core/Spielstanddatei.h.
+
+// "Spiel speichern": asks for a file name and saves the game there; a cancelled dialog does nothing.
+// A failed save says so in a message box, and play goes on.
+void SpielSpeichern(ui::Host& host);
+
+// The autosave at the end of a round: saves the game to "sv24auto.svs" in the current directory.
+void AutoSpeichern(ui::Host& host);
+
+// "Spielstand laden" and "Spiel laden": asks for an existing file and continues the game in it on the
+// planet screen of the company whose turn it is. A file that cannot be loaded is refused with a
+// message box and leaves the running game (or the start dialog) as it was. True when a game was loaded.
+bool SpielLaden(ui::Host& host);
