@@ -1,0 +1,220 @@
+#include "start/SpielDatei.h"
+
+#include "core/Spielstanddatei.h"
+#include "core/StartWerte.h"
+#include "planet/Planeten.h"
+#include "start/Start.h"
+#include "system/Wahl.h"
+#include "tests/support/GameTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNichtGeladen = "Der Spielstand konnte nicht geladen werden.";
+constexpr const char* kNichtGespeichert = "Der Spielstand konnte nicht gespeichert werden.";
+
+// Saving and loading through the screens, with the dialogs answered by the scripted platform and the
+// files in a folder of the test's own.
+class SpielDateiTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        ordner_ = fs::temp_directory_path() / ("selvaran_spieldatei_" + std::to_string(::getpid()));
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_);
+        startwerteLaden(state());
+        startForschungSetzen(state());
+        Spieleinstellungen e;
+        e.namen = {"Anna", "Bert", "Carla", "Dora"};
+        spielStarten(state(), e);
+    }
+    void TearDown() override
+    {
+        GameTest::TearDown();
+        fs::remove_all(ordner_);
+    }
+
+    std::string pfad(const std::string& name) const { return (ordner_ / name).string(); }
+
+    static std::string inhalt(const std::string& datei)
+    {
+        std::ifstream ein(datei, std::ios::binary);
+        std::stringstream puffer;
+        puffer << ein.rdbuf();
+        return puffer.str();
+    }
+
+    static void schreibeDatei(const std::string& datei, const std::string& daten)
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << daten;
+    }
+
+    // A two-company game in its second round, company 2 to play, looking at "3 - CORRENA".
+    std::string zweiSpielerDatei()
+    {
+        auto s = std::make_unique<Spielstand>(state());
+        s->Spieleranzahl = 2;
+        s->AktuellerSpieler = 2;
+        s->Runde = 1;
+        s->FirmenName[2] = "Bert";
+        s->Ansicht[2] = "3 - CORRENA";
+        s->Geldmittel[2] = 12345;
+        return spielstanddatei::schreiben(*s);
+    }
+
+    fs::path ordner_;
+};
+
+TEST_F(SpielDateiTest, CancelledSaveDialogDoesNothing)
+{
+    platform().fileName("");
+    SpielSpeichern(app());
+    EXPECT_EQ(platform().fileFilters, std::vector<std::string>{"Selvaran Saves (*.svs)|*.svs"});
+    EXPECT_TRUE(fs::is_empty(ordner_));
+}
+
+TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenName)
+{
+    // No extension is added to the chosen name.
+    platform().fileName(pfad("mein_spiel"));
+    SpielSpeichern(app());
+    EXPECT_EQ(inhalt(pfad("mein_spiel")), spielstanddatei::schreiben(state()));
+    EXPECT_FALSE(fs::exists(pfad("mein_spiel.svs")));
+}
+
+TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
+{
+    platform().fileName(pfad("fehlt/spiel.svs"));
+    platform().answer(ui::Answer::Ok, kNichtGespeichert);
+    SpielSpeichern(app());
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    const std::string& text = platform().boxes[0].text;
+    EXPECT_EQ(text.rfind(std::string(kNichtGespeichert) + "\r\n", 0), 0u) << text;
+    EXPECT_GT(text.size(), std::string(kNichtGespeichert).size() + 2);
+}
+
+TEST_F(SpielDateiTest, AutosaveRewritesTheFileInTheCurrentDirectory)
+{
+    const fs::path vorher = fs::current_path();
+    fs::current_path(ordner_);
+    AutoSpeichern(app());
+    const std::string erste = inhalt("sv24auto.svs");
+    state().Runde = 1;
+    AutoSpeichern(app());
+    const std::string zweite = inhalt("sv24auto.svs");
+    fs::current_path(vorher);
+    EXPECT_EQ(erste.substr(0, erste.find("\r\n")), "1,1,0,#TRUE#,#TRUE#,1");
+    EXPECT_EQ(zweite.substr(0, zweite.find("\r\n")), "1,1,1,#TRUE#,#TRUE#,1");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SpielDateiTest, CancelledLoadDialogDoesNothing)
+{
+    app().start().present();
+    const std::string vorher = spielstanddatei::schreiben(state());
+    platform().fileName("");
+    EXPECT_FALSE(SpielLaden(app()));
+    EXPECT_EQ(platform().fileFilters, std::vector<std::string>{"Selvaran Saves (*.svs)|*.svs"});
+    EXPECT_EQ(spielstanddatei::schreiben(state()), vorher);
+    EXPECT_TRUE(app().start().isVisible());
+}
+
+TEST_F(SpielDateiTest, LoadingFromTheStartDialogShowsThePlanetScreenOfTheCurrentCompany)
+{
+    app().start().present();
+    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    platform().fileName(pfad("zwei.svs"));
+    EXPECT_TRUE(SpielLaden(app()));
+    EXPECT_EQ(state().Spieleranzahl, 2);
+    EXPECT_EQ(state().AktuellerSpieler, 2);
+    EXPECT_EQ(state().Ansicht[2], "3 - CORRENA");
+    EXPECT_EQ(state().Geldmittel[2], 12345);
+    EXPECT_EQ(state().GeldLetzteRunde[2], 12345);
+    EXPECT_FALSE(state().NeuesSpielAusstehend);
+    EXPECT_FALSE(app().start().isVisible());
+    EXPECT_FALSE(app().wahl().isVisible());
+    EXPECT_TRUE(app().planeten().isVisible());
+    EXPECT_TRUE(app().planeten().isEnabled());
+}
+
+TEST_F(SpielDateiTest, LoadingFromTheInformationScreenHidesIt)
+{
+    app().planeten().present();
+    app().planeten().setEnabled(false);
+    app().wahl().present();
+    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    platform().fileName(pfad("zwei.svs"));
+    EXPECT_TRUE(SpielLaden(app()));
+    EXPECT_FALSE(app().wahl().isVisible());
+    EXPECT_TRUE(app().planeten().isVisible());
+    EXPECT_TRUE(app().planeten().isEnabled());
+}
+
+TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas)
+{
+    struct Fall {
+        std::string name;
+        int zeile;            // line to replace (1-based); 0 cuts the file after 100 lines
+        std::string text;
+        std::string meldung;  // the second line of the box
+    };
+    const std::vector<Fall> faelle = {
+        {"truncated", 0, "", "Zeile 101: Die Datei endet hier"},
+        {"abc in a byte field", 3, "100,abc,1,1,0,0,", "Zeile 3: AkademiePunkte: \"abc\" ist keine Zahl."},
+        {"player count 7", 1, "7,1,0,#TRUE#,#TRUE#,1", "Zeile 1: Spieleranzahl 7 liegt nicht zwischen 1 und 4."},
+        {"unknown location", 4, "\"2 - TARD\",\"Erde\",45000", "Zeile 4: VorigeAnsicht: \"Erde\" ist kein Ort der Route."},
+    };
+    app().start().present();
+    const std::string vorher = spielstanddatei::schreiben(state());
+    const std::string gut = spielstanddatei::schreiben(state());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::istringstream ein(gut);
+        std::string daten;
+        std::string zeile;
+        for (int nummer = 1; std::getline(ein, zeile); ++nummer) {
+            if (f.zeile == 0 && nummer > 100) {
+                break;
+            }
+            daten += (nummer == f.zeile ? f.text + "\r" : zeile) + "\n";
+        }
+        schreibeDatei(pfad("kaputt.svs"), daten);
+        platform().boxes.clear();
+        platform().fileName(pfad("kaputt.svs"));
+        platform().answer(ui::Answer::Ok, kNichtGeladen);
+        EXPECT_FALSE(SpielLaden(app()));
+        ASSERT_EQ(platform().boxes.size(), 1u);
+        const std::string& text = platform().boxes[0].text;
+        EXPECT_EQ(text.rfind(std::string(kNichtGeladen) + "\r\n" + f.meldung, 0), 0u) << text;
+        EXPECT_EQ(spielstanddatei::schreiben(state()), vorher);
+        EXPECT_TRUE(state().NeuesSpielAusstehend);
+        EXPECT_TRUE(app().start().isVisible());
+    }
+}
+
+TEST_F(SpielDateiTest, RefusedFileLeavesTheRunningGame)
+{
+    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    platform().fileName(pfad("zwei.svs"));
+    ASSERT_TRUE(SpielLaden(app()));
+    state().Geldmittel[1] = 999;
+    const std::string vorher = spielstanddatei::schreiben(state());
+
+    platform().fileName(pfad("fehlt.svs"));
+    platform().answer(ui::Answer::Ok, kNichtGeladen);
+    EXPECT_FALSE(SpielLaden(app()));
+    EXPECT_EQ(spielstanddatei::schreiben(state()), vorher);
+    EXPECT_TRUE(app().planeten().isVisible());
+}
+
+} // namespace
