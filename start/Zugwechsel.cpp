@@ -15,6 +15,8 @@
 #include "ui/Host.h"
 #include "ui/Platform.h"
 
+#include <QPlainTextEdit>
+
 #include <string>
 #include <vector>
 
@@ -192,12 +194,22 @@ void Zugwechsel::protokollieren(zugende::Knopf knopf, const std::string& zeilen)
     if (zeilen.empty()) {
         return;
     }
-    (void)knopf;
+    if (knopf == zugende::Knopf::Planet) {
+        host_.planeten().meldungenAnhaengen(zeilen);
+        host_.planeten().Text1->setEnabled(true);
+    }
 }
 
-void Zugwechsel::ereignisseZeigen(const std::string& zeilen) { (void)zeilen; }
+void Zugwechsel::ereignisseZeigen(const std::string& zeilen)
+{
+    Planeten& planeten = host_.planeten();
+    planeten.meldungenLeeren();
+    planeten.meldungenAnhaengen(zeilen);
+    // A turn without news leaves the log box empty and disabled.
+    planeten.Text1->setEnabled(!zeilen.empty());
+}
 
-void Zugwechsel::einheitenAuswahlAufheben() {}
+void Zugwechsel::einheitenAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
 
 void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
 {

@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 
 #include <QEvent>
+#include <QPlainTextEdit>
 
 #include <functional>
 #include <string>
@@ -222,6 +223,25 @@ TEST_F(Zugwechsel, EndingTheProgramDuringABattleStopsTheTurnAtOnce)
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(kaempfe, 1);
     EXPECT_EQ(state().AktuellerSpieler, 2);
+}
+
+TEST_F(Zugwechsel, TurnOnThePlanetScreenLogsTheRepairOnceAfterTheEvents)
+{
+    state().Spieleranzahl = 2;
+    schiff(2, 1, "2 - TARD");
+    state().Schaden[2][1] = 5;
+    state().Gebaeude[2][2][1] = gebaeudetyp::Werkstatt;
+    state().Geldmittel[2] = 1000;
+    state().GeldLetzteRunde[2] = 1000;
+    app().planeten().meldungenAnhaengen("-> alte Meldung\r\n");
+    app().planeten().Command1_Click();
+    const QString log = app().planeten().Text1->toPlainText();
+    EXPECT_FALSE(log.contains(QStringLiteral("alte Meldung")));
+    EXPECT_EQ(log.count(QString::fromUtf8("-> Schiff repariert für  50,-")), 1);
+    EXPECT_TRUE(app().planeten().Text1->isEnabled());
+    EXPECT_EQ(state().Geldmittel[2], 950);
+    EXPECT_EQ(state().AktuellerSpieler, 2);
+    EXPECT_TRUE(app().planeten().isVisible());
 }
 
 TEST_F(Zugwechsel, IncomeTestComparesWithTheLastTurn)
