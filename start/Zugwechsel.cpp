@@ -126,6 +126,10 @@ bool Zugwechsel::wahlAbhalten()
     wait.setEnabled(false);
 
     Wahl& wahl = host_.wahl();
+    wahl.Picture1->show();
+    wahl.Picture2->hide();
+    wahl.Picture3->hide();
+    wahl.Picture5->hide();
     wahl.present();
     // Stand-in until the election count exists: the screen hides again at once.
     wahl.hide();

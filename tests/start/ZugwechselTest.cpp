@@ -132,6 +132,10 @@ TEST_F(Zugwechsel, TwentiethRoundHoldsTheElectionWithTheOtherScreensDisabled)
         EXPECT_EQ(state().Runde, 20);
         EXPECT_EQ(state().AktuellerSpieler, 1);
         EXPECT_EQ(state().Bauzeit[1][2][1], 3);
+        EXPECT_FALSE(app().wahl().Picture1->isHidden());
+        EXPECT_TRUE(app().wahl().Picture2->isHidden());
+        EXPECT_TRUE(app().wahl().Picture3->isHidden());
+        EXPECT_TRUE(app().wahl().Picture5->isHidden());
         EXPECT_FALSE(app().planeten().isEnabled());
         EXPECT_FALSE(app().sol().isEnabled());
         EXPECT_FALSE(app().wait().isEnabled());
