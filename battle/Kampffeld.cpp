@@ -1,0 +1,12 @@
+#include "battle/Kampffeld.h"
+
+void Kampffeld::markerSetzen(int firma, int slot, int zelle)
+{
+    Markerlinie& m = marker(firma, slot);
+    m.geladen = true;
+    m.X1 = feld::links(zelle);
+    m.X2 = m.X1 + feld::MarkerLaenge;
+    m.Y1 = feld::oben(zelle) + feld::MarkerAbstand;
+    m.Y2 = m.Y1;
+    m.Visible = true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Spielstand;
+struct Kampffeld;
+
+// The battle screen's rules that need no screen: hit points, movement range, the battle values
+// of the player's weapons and the hit chance of a shot.
+namespace kampfregeln {
+
+// Hit points of a unit type in battle; 0 for a code the table does not know. The aliens' ship
+// grows with the opponent level.
+int grundStruktur(int typ, int gegnerlevel);
+// Hit points of an installation by building type.
+int gebaeudeStruktur(int gebaeudetyp);
+// A unit's hit points in this battle: the type's value, then every armour item in slot order.
+int struktur(const Spielstand& s, int besitzer, int slot);
+
+// Movement factor of a pilot: ranks move further, the company head furthest.
+double bewegungsfaktor(const std::string& pilot, const std::string& firmenname);
+// Movement points left in this combat round: Int(factor x combat speed) - points used.
+int bewegungsbudget(const Spielstand& s, const Kampffeld& k, int besitzer, int slot);
+// Works out which free cells the unit in `start` reaches with `budget` points (paths of orthogonal
+// steps around occupied cells) and marks them (border style 1); column 20 is never marked. Every
+// other cell of the field loses its mark.
+void reichweiteMarkieren(Kampffeld& k, int start, int budget);
+
+// True for the twelve beam weapons, preselected in the weapon list.
+bool istStrahlwaffe(std::string_view name);
+// True for the missiles, launchers and torpedoes, preselected when the player asks for it.
+bool istRakete(std::string_view name);
+
+// Battle values of an item in the player's fire.
+struct Waffenwerte {
+    int klasse = 0;       // waffenklasse:: 1 beam, 2 missile or torpedo, 4 bomb; 0 never fires
+    int schaden = 0;
+    double reichweite = 0;
+    int treffer = 0;      // hit chance in percent before modifiers
+};
+Waffenwerte waffenwerte(std::string_view name);
+
+} // namespace kampfregeln
