@@ -1,7 +1,708 @@
 #include "battle/War.h"
 
+#include "battle/Aufstellung.h"
+#include "battle/Kampfregeln.h"
+#include "battle/Schlachtfeld.h"
+#include "core/Random.h"
+#include "core/Route.h"
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+#include "core/Zahlen.h"
+#include "planet/Planeten.h"
+#include "start/Wait.h"
+#include "system/Sol.h"
+#include "system/Wahl.h"
+#include "ui/Host.h"
+#include "ui/Pictures.h"
+#include "ui/Platform.h"
+#include "ui/Text.h"
+
+#include <QHideEvent>
+#include <QMouseEvent>
+#include <QShowEvent>
+
+namespace {
+
+constexpr int kTaktMs = 50;
+constexpr int kBlinkMs = 1000;
+constexpr int kLinks = 1;
+constexpr int kRechts = 2;
+
+// Layout of the controls beside the field, in pixels.
+constexpr int kPanelX = 808;
+constexpr int kPanelBreite = 184;
+constexpr int kFensterBreite = 1000;
+constexpr int kFensterHoehe = 600;
+
+const char* const kKampfrundeBeenden = " Kampfrunde      beenden";
+
+} // namespace
+
 War::War(ui::Host& host) : ui::Screen(host)
 {
     setObjectName(QStringLiteral("War"));
     setWindowTitle(QStringLiteral("Selvaran 2400"));
+    setFixedSize(kFensterBreite, kFensterHoehe);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(18, 20, 34));
+    pal.setColor(QPalette::WindowText, QColor(225, 228, 240));
+    setPalette(pal);
+
+    Feld = new Schlachtfeld(*this, this);
+    Feld->move(0, 0);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Command1,
+                                                      &Command2, &List1, &List2, &List3, &Check1}) {
+        w->setParent(this);
+    }
+    int y = 8;
+    for (QLabel* l : {&Label3, &Label4, &Label6}) {
+        l->setGeometry(kPanelX, y, kPanelBreite, 20);
+        y += 22;
+    }
+    Label5.setGeometry(kPanelX, y, kPanelBreite, 36);
+    Label5.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    y += 40;
+    QFont fett = Label3.font();
+    fett.setBold(true);
+    Label3.setFont(fett);
+
+    Command1.setGeometry(kPanelX, y, kPanelBreite, 34);
+    Command1.setText(ui::qs(kAngriffsmodus));
+    y += 38;
+    Command2.setGeometry(kPanelX, y, kPanelBreite, 34);
+    Command2.setText(ui::qs(kKampfrundeBeenden));
+    y += 40;
+    Check1.setGeometry(kPanelX, y, kPanelBreite, 22);
+    Check1.setText(QStringLiteral("Raketen autom. selektiert"));
+    y += 26;
+    List1.setGeometry(kPanelX, y, kPanelBreite, 118);
+    List1.setSelectionMode(QAbstractItemView::MultiSelection);
+    List1.setToolTip(QStringLiteral("Waffen aktivieren/deaktivieren"));
+    y += 122;
+    List2.setGeometry(kPanelX, y, kPanelBreite, 98);
+    y += 102;
+    List3.setGeometry(kPanelX, y, kPanelBreite, 98);
+    y += 104;
+    Label1.setText(QStringLiteral("Zurück"));
+    Label1.setAlignment(Qt::AlignCenter);
+    Label1.setGeometry(kPanelX, y, 70, 30);
+    QFont gross = Label1.font();
+    gross.setPointSize(gross.pointSize() + 2);
+    gross.setBold(true);
+    Label1.setFont(gross);
+    Label2.setGeometry(kPanelX + kPanelBreite - 100, y, 100, 30);
+    Label2.setPixmap(host_.pictures().get(QStringLiteral("knopf_verlegen_kampf"), QSize(100, 30)));
+    if (Label2.pixmap().isNull()) {
+        Label2.setText(QStringLiteral("Schiffe verlegen"));
+        Label2.setAlignment(Qt::AlignCenter);
+    }
+    Label2.setToolTip(QStringLiteral("Schiffe verlegen"));
+    Label2.setHoverHighlight(false);
+    Label2.hide();
+
+    connect(&Label1, &ui::ClickLabel::clicked, this, [this] {
+        if (!beschaeftigt()) {
+            Label1_Click();
+        }
+    });
+    connect(&Label2, &ui::ClickLabel::clicked, this, [this] {
+        if (!beschaeftigt()) {
+            Label2_Click();
+        }
+    });
+    connect(&Label1, &ui::ClickLabel::moved, this, [this] { Label1_MouseMove(); });
+    connect(&Label2, &ui::ClickLabel::moved, this, [this] { Label2_MouseMove(); });
+    connect(&Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(&Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    Timer1.setInterval(kTaktMs);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Timer2.setInterval(kBlinkMs);
+    connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+
+    Image2 = Feldobjekt{};
 }
+
+War::~War() = default;
+
+Spielstand& War::s() { return host_.state(); }
+
+const std::string& War::schlachtOrt() const { return host_.state().Ansicht[KampfSpieler]; }
+
+void War::feldZeichnen() { Feld->update(); }
+
+bool War::einheitIn(int zelle, int& besitzer, int& slot) const
+{
+    if (!feld::imFeld(zelle)) {
+        return false;
+    }
+    const int b = Image1[zelle].Bild;
+    if (b == bild::Keins || b == bild::Asteroid || bild::istGebaeude(b) || b == bild::Container) {
+        return false;
+    }
+    besitzer = FeldBesitzer[zelle];
+    slot = SlotSchiff[zelle];
+    if (slot < 1 || slot > grenzen::BewegteSlots) {
+        return false;
+    }
+    return host_.state().SchiffTyp[besitzer][slot] > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void War::rebuild()
+{
+    Spielstand& st = s();
+    ui::Platform& platform = host_.platform();
+    host_.sol().hide();
+    host_.planeten().setEnabled(false);
+    host_.wait().hide();
+    for (QLabel* l : {&Label3, &Label4, &Label5, &Label6}) {
+        l->clear();
+    }
+    const int a = st.AktuellerSpieler;
+    const std::string ort = st.Ansicht[a];
+    if (ort.empty()) {
+        host_.sol().setEnabled(true);
+        hide();
+        host_.sol().present();
+        handOver();
+        return;
+    }
+    Timer1.stop();
+    feldAufstellen(st, host_.random(), *this);
+
+    const int planet = planetNummer(ort);
+    if (planet == 0) {
+        hintergrund = QStringLiteral("hintergrund_kampf_nav");
+    } else if (ort == "4 - ARKTURUS") {
+        hintergrund = QStringLiteral("hintergrund_kampf_arkturus");
+    } else {
+        hintergrund = QStringLiteral("hintergrund_kampf_planet");
+    }
+
+    const bool kampf = st.KampfModus > kampfmodus::Ansicht;
+    Command2.setVisible(true);
+    Command2.setEnabled(kampf);
+    Label1.setVisible(!kampf);
+    Label1.setHighlighted(false);
+    Command1.setText(ui::qs(kampf ? kRueckzug : kAngriffsmodus));
+    List1.clear();
+    List1Slots.clear();
+    List2.clear();
+    List3.clear();
+    setWindowTitle(ui::qs(schlachtOrt() + " ( " + st.FirmenName[a] + " )"));
+    Label2.hide();
+    Label2.setBorderStyle(0);
+
+    if (kampf) {
+        if (host_.wahl().Check2->isChecked()) {
+            platform.music(1).command("stop");
+            ui::MediaDevice& musik = platform.music(2);
+            musik.command("close");
+            musik.setFileName(host_.random().wuerfel(2) == 1 ? "battle1.mid" : "battle2.mid");
+            musik.command("open");
+            musik.command("play");
+            st.MusikLaeuft = false;
+        }
+        switch (host_.random().wuerfel(3)) {
+        case 1:
+            List3.addItem(QStringLiteral("Banditen auf 12 Uhr !"));
+            platform.playSound("bandits.wav", false);
+            break;
+        case 2:
+            List3.addItem(QStringLiteral("Haben Feindkontakt !"));
+            break;
+        default:
+            List3.addItem(QStringLiteral("Feindeinheit gesichtet !"));
+            platform.playSound("sight.wav", false);
+            break;
+        }
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            int o = 0;
+            int slot = 0;
+            if (einheitIn(c, o, slot) && o == partei::Alien) {
+                platform.playSound("alien.wav", false);
+                break;
+            }
+        }
+    }
+    feldZeichnen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Presses on the field
+
+void War::Image1_MouseDown(int index, int button)
+{
+    Spielstand& st = s();
+    if (beschaeftigt() || Timer1.isActive() || !feld::imFeld(index)) {
+        return;
+    }
+    const int a = st.AktuellerSpieler;
+    if (a < 1 || a > st.Spieleranzahl) {
+        return;
+    }
+    if (button == kRechts) {
+        AuswahlFeld = 0;
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            Image1[c].BorderStyle = 0;
+            Image1[c].MousePointer = zeiger::Standard;
+        }
+        Shape1.Visible = false;
+        Label2.hide();
+        feldZeichnen();
+        return;
+    }
+    if (button != kLinks) {
+        return;
+    }
+    List2.clear();
+    const int slot = SlotSchiff[index];
+    const int n = slot >= 1 && slot <= grenzen::BewegteSlots ? slot : grenzen::BewegteSlots + 1;
+    const bool bildDa = belegt(index);
+    const bool markiert = Image1[index].BorderStyle == 1;
+    if (n == grenzen::BewegteSlots + 1 && st.KampfModus < kampfmodus::Angriff) {
+        return;
+    }
+    if (st.KampfModus >= kampfmodus::Angriff && !bildDa && !markiert) {
+        return;
+    }
+    if (FeldBesitzer[index] == a && bildDa && index == AuswahlFeld) {
+        return;
+    }
+    if (st.KampfModus < kampfmodus::Angriff) {
+        verlegungMarkieren(index);
+        return;
+    }
+    if (bildDa && SlotSchiff[index] == n && FeldBesitzer[index] == a && Image1[index].Bild != bild::Asteroid) {
+        if (st.SchiffTyp[a][n] == 0) {
+            return;
+        }
+        auswaehlen(index);
+        rueckzugPruefen(false);
+        feldZeichnen();
+        return;
+    }
+    if (markiert) {
+        if (AuswahlFeld > 0) {
+            ziehen(index);
+        }
+        return;
+    }
+    // A press on a foreign unit or a container needs a selected unit of the player.
+    if (AuswahlFeld == 0) {
+        return;
+    }
+    int o = 0;
+    int z = 0;
+    const int auswahlSlot = SlotSchiff[AuswahlFeld];
+    if (einheitIn(index, o, z) && o != a && !HatGefeuert[a][auswahlSlot]) {
+        angreifen(index);
+        return;
+    }
+    ladungAufnehmen(index);
+}
+
+void War::auswaehlen(int index)
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    const int u = SlotSchiff[index];
+    AuswahlFeld = index;
+    PosY = feld::zeile(index) + 1;
+    PosX = feld::spalte(index);
+    Shape1.Left = feld::Zellmass * PosX;
+    Shape1.Top = feld::Zellmass * PosY;
+    Shape1.Visible = true;
+    reichweiteZeigen();
+    ZielX = 0;
+    ZielY = 0;
+    waffenlisteFuellen();
+    (void)a;
+    (void)u;
+}
+
+void War::reichweiteZeigen()
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    const int u = SlotSchiff[AuswahlFeld];
+    Zaehler5 = kampfregeln::bewegungsfaktor(st.SchiffPilot[a][u], st.FirmenName[a]);
+    kampfregeln::reichweiteMarkieren(*this, AuswahlFeld, kampfregeln::bewegungsbudget(st, *this, a, u));
+}
+
+void War::waffenlisteFuellen()
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    const int u = SlotSchiff[AuswahlFeld];
+    List1.clear();
+    List1Slots.clear();
+    if (HatGefeuert[a][u]) {
+        return;
+    }
+    for (int k = 1; k <= grenzen::Ausstattung; ++k) {
+        const std::string& item = st.SchiffAusstattung[a][u][k];
+        if (!item.empty() && st.Munition[a][u][k] - st.Abgefeuert[a][u][k] != 1) {
+            List1.addItem(ui::qs(item));
+            List1Slots.push_back(k);
+        }
+    }
+    for (int i = 0; i < List1.count(); ++i) {
+        const std::string name = ui::ss(List1.item(i)->text());
+        if (kampfregeln::istStrahlwaffe(name) || (Check1.isChecked() && kampfregeln::istRakete(name))) {
+            List1.item(i)->setSelected(true);
+        }
+    }
+}
+
+void War::alleRahmenLoeschen()
+{
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        Image1[c].BorderStyle = 0;
+        Image1[c].MousePointer = zeiger::Standard;
+    }
+}
+
+void War::ziehen(int index)
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    if (belegt(index)) {
+        int o = 0;
+        int z = 0;
+        if (!einheitIn(index, o, z)) {
+            return;
+        }
+    }
+    const int start = AuswahlFeld;
+    PosX = feld::spalte(start);
+    PosY = feld::zeile(start);
+    ZielX = feld::spalte(index);
+    ZielY = feld::zeile(index);
+    if (PosX != ZielX || PosY != ZielY) {
+        Shape1.Visible = false;
+        Image1[index].Bild = bild::Keins;
+        alleRahmenLoeschen();
+        Zaehler6 = SlotSchiff[start];
+        Hilfswert1 = FeldBesitzer[start];
+        Image1[start].Bild = bild::Keins;
+        Zaehler4 = 1;
+        zugAbwarten();
+        const int einheit = static_cast<int>(Zaehler6);
+        const int ziel = feld::zelle(PosX, PosY);
+        if (a >= 1 && a <= Kampffeld::Firmen) {
+            markerSetzen(a, einheit, ziel);
+        }
+        SlotSchiff[start] = 0;
+        FeldBesitzer[start] = 0;
+        AuswahlFeld = ziel;
+        SlotSchiff[ziel] = static_cast<std::uint8_t>(einheit);
+        FeldBesitzer[ziel] = static_cast<std::uint8_t>(Hilfswert1);
+        Shape1.Left = feld::Zellmass * PosX;
+        Shape1.Top = feld::Zellmass * (PosY + 1);
+        Shape1.Visible = true;
+    }
+    rueckzugPruefen(false);
+    feldZeichnen();
+}
+
+void War::zugAbwarten()
+{
+    Sperre sperre(*this);
+    ui::Platform& platform = host_.platform();
+    Timer1.start();
+    while ((PosX != ZielX || PosY != ZielY) && !platform.ending()) {
+        const int vorher = timerTicks_;
+        platform.pause(kTaktMs);
+        // Where the pause ran no timer (tests), the tick runs here.
+        if (timerTicks_ == vorher) {
+            Timer1_Timer();
+        }
+    }
+    Timer1.stop();
+}
+
+void War::Timer1_Timer()
+{
+    ++timerTicks_;
+    if (PosX == ZielX && PosY == ZielY) {
+        return;
+    }
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    const int u = SlotSchiff[AuswahlFeld];
+    if (a == 0 || a > st.Spieleranzahl) {
+        if (SchritteGenutzt[a][u] >= st.SchiffGefecht[a][u]) {
+            ZielX = PosX;
+            ZielY = PosY;
+            SchritteGenutzt[a][u] = st.SchiffGefecht[a][u];
+            return;
+        }
+    }
+    const int jetzt = feld::zelle(PosX, PosY);
+    if (Zaehler4 == 0 && feld::imFeld(jetzt)) {
+        Image1[jetzt].Bild = bild::Keins;
+    }
+    if (PosX < ZielX) {
+        ++PosX;
+        Blickrichtung[AuswahlFeld] = false;
+        ++SchritteGenutzt[a][u];
+    } else if (PosX > ZielX) {
+        --PosX;
+        Blickrichtung[AuswahlFeld] = true;
+        ++SchritteGenutzt[a][u];
+    }
+    if (PosY < ZielY) {
+        ++PosY;
+        ++SchritteGenutzt[a][u];
+    } else if (PosY > ZielY) {
+        --PosY;
+        ++SchritteGenutzt[a][u];
+    }
+    Zaehler4 = 1;
+    const int c = feld::zelle(PosX, PosY);
+    if (feld::imFeld(c)) {
+        Blickrichtung[c] = Blickrichtung[AuswahlFeld];
+        if (!belegt(c)) {
+            const int bildnummer = st.SchiffTyp[a][u] + (Blickrichtung[AuswahlFeld] ? 1 : 0);
+            if (bildnummer > 0) {
+                Image1[c].Bild = bildnummer;
+            }
+            Zaehler4 = 0;
+        }
+    }
+    feldZeichnen();
+}
+
+void War::Image1_MouseMove(int index)
+{
+    Label1.setHighlighted(false);
+    Label2.setBorderStyle(0);
+    (void)index;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes, rounds and retreat
+
+void War::rueckzugPruefen(bool nachSchuss)
+{
+    if (ui::ss(Command1.text()) != kAngriffsmodus) {
+        return;
+    }
+    const Spielstand& st = host_.state();
+    const int a = st.AktuellerSpieler;
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        const int o = FeldBesitzer[c];
+        if (o == 0) {
+            continue;
+        }
+        const float feindschaft = nachSchuss ? st.Feindschaft[o][a] : st.Feindschaft[a][o];
+        if (feindschaft > 0) {
+            Command1.setText(ui::qs(kRueckzug));
+            return;
+        }
+    }
+}
+
+void War::Command1_Click()
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    if (beschaeftigt() || a < 1 || a > st.Spieleranzahl) {
+        return;
+    }
+    ui::Platform& platform = host_.platform();
+    if (ui::ss(Command1.text()) == kRueckzug) {
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            int o = 0;
+            int slot = 0;
+            if (einheitIn(c, o, slot) && o == partei::Alien) {
+                platform.messageBox("Der Außerirdische sendet ein bioenergetisches Feld aus, das eine Flucht Ihrer "
+                                    "Schiffe verhindert !");
+                return;
+            }
+        }
+        if (platform.messageBox("Alle Schiffe zurückziehen ?", ui::Buttons::YesNo) != ui::Answer::Yes) {
+            return;
+        }
+        Zurueckgezogen[a] = true;
+        if (host_.random().wuerfel(2) == 1) {
+            Sperre sperre(*this);
+            platform.playSound("withdraw.wav", true);
+        }
+        Wechsel();
+        return;
+    }
+    alleRahmenLoeschen();
+    List1.clear();
+    List1Slots.clear();
+    if (st.KampfModus != kampfmodus::Angriff) {
+        bool anwesend = false;
+        for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+            anwesend = anwesend || st.SchiffOrt[a][slot] == schlachtOrt();
+        }
+        if (!anwesend) {
+            feldZeichnen();
+            return;
+        }
+        st.KampfModus = kampfmodus::Angriff;
+        Zaehler4 = 0;
+        Label1.hide();
+        Label2.hide();
+        Command2.setVisible(true);
+        Command2.setEnabled(true);
+    } else {
+        st.KampfModus = kampfmodus::Keiner;
+        Command2.setEnabled(false);
+        Label1.show();
+        Shape1.Visible = false;
+    }
+    AuswahlFeld = 0;
+    Shape1.Visible = false;
+    feldZeichnen();
+}
+
+void War::Command2_Click()
+{
+    const Spielstand& st = host_.state();
+    if (beschaeftigt() || st.AktuellerSpieler < 1 || st.AktuellerSpieler > st.Spieleranzahl) {
+        return;
+    }
+    Wechsel();
+}
+
+void War::verlegungMarkieren(int index)
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    const int slot = SlotSchiff[index];
+    if (FeldBesitzer[index] != a || !belegt(index) || slot < 1 || slot > grenzen::BewegteSlots ||
+        st.SchiffReise[a][slot] == 0) {
+        return;
+    }
+    Image1[index].BorderStyle = Image1[index].BorderStyle == 1 ? 0 : 1;
+    bool einer = false;
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        einer = einer || Image1[c].BorderStyle == 1;
+    }
+    Label2.setVisible(einer);
+    feldZeichnen();
+}
+
+void War::Timer2_Timer()
+{
+    const Spielstand& st = host_.state();
+    bool geaendert = false;
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        const int o = FeldBesitzer[c];
+        const int slot = SlotSchiff[c];
+        if (o < 1 || o > st.Spieleranzahl || slot < 1 || slot > grenzen::BewegteSlots || st.SchiffTyp[o][slot] == 0) {
+            continue;
+        }
+        Markerlinie& m = marker(o, slot);
+        if (!m.geladen) {
+            continue;
+        }
+        const bool fertig = HatGefeuert[o][slot] || st.KampfModus < kampfmodus::Angriff;
+        const bool sichtbar = !fertig && o == st.AktuellerSpieler ? !m.Visible : true;
+        geaendert = geaendert || sichtbar != m.Visible;
+        m.Visible = sichtbar;
+    }
+    if (geaendert) {
+        feldZeichnen();
+    }
+}
+
+void War::kampfVorbei()
+{
+    s().KampfModus = kampfmodus::Keiner;
+    Command2.hide();
+    Label1.show();
+    Shape1.Visible = false;
+    Command1.setText(ui::qs(kAngriffsmodus));
+    feldZeichnen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving the screen
+
+void War::Label1_Click()
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    st.SchiffeGewaehlt = false;
+    hide();
+    planetenAuswahlAufheben();
+    if (planetNummer(st.VorigeAnsicht[a]) != 0) {
+        host_.planeten().setEnabled(true);
+        host_.sol().hide();
+        host_.planeten().present();
+    } else {
+        host_.sol().setEnabled(true);
+        host_.sol().present();
+    }
+}
+
+void War::Label2_Click()
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    st.VorigeAnsicht[a] = st.Ansicht[a];
+    st.KampfModus = kampfmodus::Ansicht;
+    st.SchiffeGewaehlt = true;
+    hide();
+    host_.sol().setEnabled(true);
+    host_.sol().present();
+}
+
+void War::Label1_MouseMove() { Label1.setHighlighted(true); }
+
+void War::Label2_MouseMove() { Label2.setBorderStyle(1); }
+
+void War::Form_MouseMove()
+{
+    Label1.setHighlighted(false);
+    Label2.setBorderStyle(0);
+}
+
+void War::mouseMoveEvent(QMouseEvent* event)
+{
+    Form_MouseMove();
+    ui::Screen::mouseMoveEvent(event);
+}
+
+bool War::frameCloseRequested()
+{
+    // A view is left as with "Zurück"; a fight is ended by the rounds, not by the window frame.
+    if (!beschaeftigt() && Label1.isVisible()) {
+        Label1_Click();
+    }
+    return false;
+}
+
+void War::showEvent(QShowEvent* event)
+{
+    Timer2.start();
+    ui::Screen::showEvent(event);
+}
+
+void War::hideEvent(QHideEvent* event)
+{
+    Timer2.stop();
+    ui::Screen::hideEvent(event);
+}
+
+void War::planetenAuswahlAufheben() {}
+
+// ---------------------------------------------------------------------------------------------
+// Attack and pick-up
+
+void War::angreifen(int index) { (void)index; }
+
+void War::ladungAufnehmen(int index) { (void)index; }

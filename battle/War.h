@@ -1,14 +1,125 @@
 #pragma once
 
+#include "battle/Kampffeld.h"
+#include "ui/ClickLabel.h"
 #include "ui/Screen.h"
 
-// The battle screen: the tactical field of one encounter.
-class War : public ui::Screen {
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+class Schlachtfeld;
+struct Spielstand;
+
+// The battle screen: the tactical field of one location with every side's units, where the
+// player selects, moves, attacks, rams and retreats, and ends his combat rounds. It serves as a
+// plain view of a location too, where units are marked for a travel order.
+// The battle values live in the Kampffeld it is built on; the field is one painted widget.
+class War : public ui::Screen, public Kampffeld {
     Q_OBJECT
 public:
     explicit War(ui::Host& host);
+    ~War() override;
+
+    // The battle set-up: lays out the location the current company views and sets the controls for
+    // a fight or a view. Called by present(); hands over to the system map when no location is viewed.
+    void rebuild() override;
 
     // Plays the combat rounds of the other sides present until a human side is to act again or the
     // battle is over (implemented by the battle opponents).
     void Wechsel();
+
+    ui::Host& host() { return host_; }
+    // Repaints the field after its model changed.
+    void feldZeichnen();
+
+    // ---- handlers ----
+    void Image1_MouseDown(int index, int button);
+    void Image1_MouseMove(int index);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Command1_Click();
+    void Command2_Click();
+    void Label1_Click();
+    void Label2_Click();
+    void Label1_MouseMove();
+    void Label2_MouseMove();
+    void Form_MouseMove();
+
+    // Runs the move animation until the acting unit (AuswahlFeld, PosX/PosY) has reached
+    // ZielX/ZielY, one step per tick of Timer1; the screen ignores the player meanwhile.
+    void zugAbwarten();
+    // The retreat caption: turns Command1 into "Rückzug" when a party on the field is hostile. After a
+    // shot the relation is read from the other party toward the current side, else the other way.
+    void rueckzugPruefen(bool nachSchuss);
+    // True while a move, a pause or the other sides' rounds run: presses are ignored then.
+    bool beschaeftigt() const { return beschaeftigt_ > 0; }
+    // Marks the screen busy for its lifetime (a move, a pause, the other sides' rounds).
+    class Sperre {
+    public:
+        explicit Sperre(War& war) : war_(war) { ++war_.beschaeftigt_; }
+        ~Sperre() { --war_.beschaeftigt_; }
+        Sperre(const Sperre&) = delete;
+        Sperre& operator=(const Sperre&) = delete;
+
+    private:
+        War& war_;
+    };
+    // The unit that stands in a cell (an owner and slot with a unit type), or false for an empty
+    // cell, an asteroid, a container or an installation.
+    bool einheitIn(int zelle, int& besitzer, int& slot) const;
+    // The battle site: the location the host company views.
+    const std::string& schlachtOrt() const;
+    // The equipment slot behind each entry of the weapon list.
+    std::vector<int> List1Slots;
+
+    // ---- controls ----
+    Schlachtfeld* Feld = nullptr;
+    ui::ClickLabel Label1;
+    ui::ClickLabel Label2;
+    QLabel Label3;
+    QLabel Label4;
+    QLabel Label5;
+    QLabel Label6;
+    QPushButton Command1;
+    QPushButton Command2;
+    QListWidget List1;
+    QListWidget List2;
+    QListWidget List3;
+    QCheckBox Check1;
+    QTimer Timer1;
+    QTimer Timer2;
+
+    // The background picture shown behind the field.
+    QString hintergrund;
+
+    static constexpr const char* kAngriffsmodus = "Angriffsmodus /Standardmode";
+    static constexpr const char* kRueckzug = "Rückzug";
+
+protected:
+    bool frameCloseRequested() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    Spielstand& s();
+    void auswaehlen(int index);
+    void reichweiteZeigen();
+    void waffenlisteFuellen();
+    void ziehen(int index);
+    void verlegungMarkieren(int index);
+    void alleRahmenLoeschen();
+    void kampfVorbei();
+    void angreifen(int index);
+    void ladungAufnehmen(int index);
+    void planetenAuswahlAufheben();
+
+    int beschaeftigt_ = 0;
+    int timerTicks_ = 0;
 };

@@ -1,3 +1,147 @@
 #include "battle/War.h"
 
-void War::Wechsel() {}
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+#include "ui/Host.h"
+#include "ui/Platform.h"
+#include "ui/Text.h"
+
+// The hand-over of the combat round: after a human side ends its round (or orders its retreat)
+// every other side present at the battle site gets its round in the order 0, 1, ... 6, until the
+// rotation reaches a human side that is not retreating, or no other side is left.
+
+namespace {
+
+constexpr int kSeiten = 7;
+
+bool anwesend(const Spielstand& s, int seite, const std::string& ort)
+{
+    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+        if (s.SchiffOrt[seite][slot] == ort) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void War::Wechsel()
+{
+    Sperre sperre(*this);
+    Spielstand& st = host_.state();
+    ui::Platform& platform = host_.platform();
+    const std::string ort = schlachtOrt();
+    List3.clear();
+    // Computer rounds played in this call: when no human side is present to take the screen,
+    // the rotation stops after every side has had its rounds instead of turning forever.
+    int computerRunden = 0;
+    for (;;) {
+        if (platform.ending()) {
+            return;
+        }
+        // Round start: every unit is fresh, and no magazine counts more shots than it holds.
+        for (int o = 0; o <= grenzen::Parteien; ++o) {
+            for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+                SchritteGenutzt[o][slot] = 0;
+                HatGefeuert[o][slot] = false;
+                for (int k = 1; k <= grenzen::Ausstattung; ++k) {
+                    std::int16_t& abgefeuert = st.Abgefeuert[o][slot][k];
+                    const std::int16_t munition = st.Munition[o][slot][k];
+                    if (munition - abgefeuert < 0) {
+                        abgefeuert = static_cast<std::int16_t>(munition > 0 ? munition - 1 : 0);
+                    }
+                }
+            }
+        }
+        const int beendet = st.AktuellerSpieler;
+        AuswahlFeld = 0;
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            Image1[c].MousePointer = zeiger::Standard;
+        }
+
+        // The next side present, cyclically after the one that ended; that one comes last.
+        bool gefunden = false;
+        int seite = beendet;
+        for (int versuch = 1; versuch < kSeiten && !gefunden; ++versuch) {
+            seite = seite == partei::Militaer ? partei::Alien : seite + 1;
+            gefunden = anwesend(st, seite, ort);
+        }
+        if (!gefunden) {
+            seite = beendet;
+        }
+        st.AktuellerSpieler = static_cast<std::uint8_t>(seite);
+        st.SchiffeGewaehlt = gefunden;
+        setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[seite] + " )"));
+
+        // Command1 becomes "Rückzug" when the new side is hostile to someone on the field, and
+        // reads the mode again when nobody is left to fight.
+        if (ui::ss(Command1.text()) == kAngriffsmodus) {
+            for (int c = 1; c <= feld::Zellen; ++c) {
+                if (SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0) {
+                    Command1.setText(ui::qs(kRueckzug));
+                    break;
+                }
+            }
+        }
+        if (ui::ss(Command1.text()) == kRueckzug) {
+            bool gegner = false;
+            for (int c = 1; c <= feld::Zellen && !gegner; ++c) {
+                int o = 0;
+                int slot = 0;
+                const bool einheit = einheitIn(c, o, slot) && o <= st.Spieleranzahl && o != seite;
+                const bool feind = SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0;
+                gegner = einheit || feind;
+            }
+            if (!gegner) {
+                Command1.setText(ui::qs(kAngriffsmodus));
+            }
+        }
+
+        const bool mensch = seite >= 1 && seite <= st.Spieleranzahl;
+        if (Zurueckgezogen[seite]) {
+            // The retreat moves of a side come with the opponents' rounds; until then a retreating
+            // side whose units stay on the field has the screen again, without a beep.
+            break;
+        }
+        if (mensch) {
+            bool andere = false;
+            for (int o = 0; o <= grenzen::Parteien && !andere; ++o) {
+                andere = o != seite && anwesend(st, o, ort);
+            }
+            st.SchiffeGewaehlt = andere;
+            if (!andere) {
+                kampfVorbei();
+            }
+        }
+        if (!st.SchiffeGewaehlt) {
+            break;
+        }
+        Shape1.Visible = false;
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            Image1[c].BorderStyle = 0;
+        }
+        if (mensch) {
+            platform.beep();
+            break;
+        }
+        // A computer side's round: its units' moves and fire come with the opponents' tactics.
+        if (++computerRunden > 2 * kSeiten) {
+            break;
+        }
+    }
+
+    // Closing step: the acting unit's marker sits under its cell.
+    const int slot = AuswahlFeld > 0 ? SlotSchiff[AuswahlFeld] : 0;
+    const int besitzer = AuswahlFeld > 0 ? FeldBesitzer[AuswahlFeld] : 0;
+    if (slot >= 1 && slot <= grenzen::BewegteSlots && besitzer >= 1 && besitzer <= Kampffeld::Firmen) {
+        markerSetzen(besitzer, slot, AuswahlFeld);
+    }
+    AuswahlFeld = 0;
+    // No human side left at the site to take the screen: the fight is over for it.
+    if (st.AktuellerSpieler == 0 || st.AktuellerSpieler > st.Spieleranzahl) {
+        st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
+        kampfVorbei();
+    }
+    feldZeichnen();
+}

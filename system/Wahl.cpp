@@ -50,6 +50,9 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
     Check1 = new QCheckBox(QStringLiteral("Hintergrundmusik"), Picture3);
     Check1->setChecked(true);
     optionen->addWidget(Check1);
+    Check2 = new QCheckBox(QStringLiteral("Kampfmusik"), Picture3);
+    Check2->setChecked(true);
+    optionen->addWidget(Check2);
 
     auto* panel = new QVBoxLayout(Picture5);
     auto* frame = new QGroupBox(QStringLiteral("Spezialgebiet"), Picture5);

@@ -34,6 +34,8 @@ public:
     std::array<QRadioButton*, 4> Option1{};
     ui::ClickLabel* Label10 = nullptr;
     QCheckBox* Check1 = nullptr;   // "Hintergrundmusik"
+    // "Kampfmusik" on the information panel: the battle screen plays battle music only while it is ticked.
+    QCheckBox* Check2 = nullptr;
 
 protected:
     // The character options cannot be left half-way: every human company chooses one.

@@ -10,7 +10,12 @@ Screen::Screen(Host& host, QWidget* parent) : QWidget(parent), host_(host) {}
 
 void Screen::present()
 {
+    handedOver_ = false;
     rebuild();
+    if (handedOver_) {
+        handedOver_ = false;
+        return;
+    }
     if (!placed_) {
         // A screen first appears in the middle of the desktop; afterwards it stays where the player put it.
         placed_ = true;

@@ -25,6 +25,8 @@ protected:
     // Runs at the end of present(), once the screen is in front: a screen that hands over to another
     // one at once does it here, so that the other one ends up on top.
     virtual void presented() {}
+    // Called by a rebuild that has handed over to another screen: present() then leaves this one hidden.
+    void handOver() { handedOver_ = true; }
     // Asked when the user closes the window by its frame: true lets the window close.
     virtual bool frameCloseRequested() { return true; }
     void closeEvent(QCloseEvent* event) override;
@@ -33,6 +35,7 @@ protected:
 
 private:
     bool placed_ = false;
+    bool handedOver_ = false;
 };
 
 } // namespace ui
