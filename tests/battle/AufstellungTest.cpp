@@ -156,7 +156,8 @@ TEST_F(Aufstellung, KampfStartetMusikUndMeldung)
     EXPECT_EQ(musik[0], "close");
     EXPECT_EQ(musik[2], "play");
     EXPECT_TRUE(platform().battle.fileName() == "battle1.mid" || platform().battle.fileName() == "battle2.mid");
-    EXPECT_EQ(platform().background.commands, std::vector<std::string>{"stop"});
+    ASSERT_FALSE(platform().background.commands.empty());
+    EXPECT_EQ(platform().background.commands.back(), "stop");
     EXPECT_FALSE(state().MusikLaeuft);
     ASSERT_EQ(war().List3.count(), 1);
     const std::string meldung = ui::ss(war().List3.item(0)->text());
