@@ -371,13 +371,20 @@ void Planeten::aufbauen()
     eigeneMaus(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    // The destination list opens under the travel button, over what lies below.
+    // The destination list opens straight above the travel button, over the panel.
     List2 = new QListWidget(this);
     for (int p = 1; p <= grenzen::Planeten; ++p) {
         List2->addItem(ui::qs(planetName(p)));
     }
     List2->addItem(QStringLiteral("Systemansicht...!"));
-    List2->setGeometry(kRechtsX, knopfY + 48, kKnopfBreite + 40, 7 * 20 + 6);
+    List2->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid rgb(120, 160, 220); background: rgb(24, 30, 46);"
+                                        " color: rgb(228, 232, 240); } QListWidget::item { padding: 3px 6px; }"
+                                        " QListWidget::item:selected { background: rgb(70, 120, 200); }"));
+    schrift(List2, 11);
+    List2->ensurePolished();
+    const int listenHoehe = List2->count() * List2->sizeHintForRow(0) + 2 * List2->frameWidth();
+    List2->setGeometry(kRechtsX, knopfY - listenHoehe, kKnopfBreite + 40, listenHoehe);
+    List2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     eigeneMaus(List2);
     List2->hide();
     connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
