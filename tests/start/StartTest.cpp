@@ -297,3 +297,29 @@ TEST_F(StartTest, SpielstandLadenOpensTheFileDialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartTest, NewGameStepsUseTheSpielstartChoicesEvenWhenThePlanetScreenExistedBefore)
+{
+    Start& d = start();
+    app().planeten();   // created early, as a cancelled load may do
+    d.Label3_Click(1);
+    d.Text1[0]->setText(QStringLiteral("Alpha"));
+    d.Text1[1]->setText(QStringLiteral("Beta"));
+    d.Check4->setChecked(false);
+    d.Command1_Click();
+    const Spielstand& s = state();
+    EXPECT_EQ(s.Spieleranzahl, 2);
+    EXPECT_EQ(s.FirmenName[1], "Alpha");
+    EXPECT_EQ(s.FirmenName[2], "Beta");
+    EXPECT_EQ(s.PilotPool[1][2][30], "Alpha");
+    EXPECT_EQ(s.PilotPool[2][2][30], "Beta");
+    EXPECT_EQ(s.PilotPool[3][2][30], "");
+    for (int i = 3; i <= 4; ++i) {
+        EXPECT_FALSE(s.FirmenName[i].empty()) << i;
+    }
+    EXPECT_FALSE(s.NeuesSpielAusstehend);
+}
+
+} // namespace
