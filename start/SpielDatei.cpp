@@ -70,6 +70,8 @@ bool SpielLaden(ui::Host& host)
         start.hide();
     }
     wahl.hide();
+    // Nothing selected in the old game stays selected in the loaded one.
+    planeten.AuswahlVerwerfen();
     planeten.setEnabled(true);
     planeten.present();
     return true;

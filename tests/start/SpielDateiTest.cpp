@@ -147,6 +147,24 @@ TEST_F(SpielDateiTest, LoadingFromTheStartDialogShowsThePlanetScreenOfTheCurrent
     EXPECT_TRUE(app().planeten().isEnabled());
 }
 
+TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)
+{
+    Spielstand& s = state();
+    s.SchiffTyp[1][1] = 9;
+    s.SchiffOrt[1][1] = "2 - TARD";
+    s.SchiffReise[1][1] = 2;
+    s.AnzahlSchiffe[1] = 1;
+    schreibeDatei(pfad("einheit.svs"), spielstanddatei::schreiben(s));
+    Planeten& planeten = app().planeten();
+    planeten.present();
+    planeten.Image3_Click(1);
+    ASSERT_TRUE(s.SchiffeGewaehlt);
+    platform().fileName(pfad("einheit.svs"));
+    EXPECT_TRUE(SpielLaden(app()));
+    EXPECT_FALSE(planeten.Auswahl.irgendeine());
+    EXPECT_FALSE(state().SchiffeGewaehlt);
+}
+
 TEST_F(SpielDateiTest, LoadingFromTheInformationScreenHidesIt)
 {
     app().planeten().present();
