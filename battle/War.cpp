@@ -21,6 +21,11 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr int kTaktMs = 50;
@@ -698,11 +703,545 @@ void War::hideEvent(QHideEvent* event)
     ui::Screen::hideEvent(event);
 }
 
-void War::planetenAuswahlAufheben() {}
+void War::planetenAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
 
 // ---------------------------------------------------------------------------------------------
-// Attack and pick-up
+// Attack press and ramming
 
-void War::angreifen(int index) { (void)index; }
+namespace {
 
-void War::ladungAufnehmen(int index) { (void)index; }
+// Pauses of the battle actions, in milliseconds.
+constexpr int kRammPauseMs = 400;
+constexpr int kTrefferPauseMs = 120;
+constexpr int kExplosionPauseMs = 300;
+
+constexpr int kMaxErfahrung = 12;
+constexpr int kBatch = 50;
+constexpr int kInstallationBasis = 100;
+
+struct Rangwert {
+    const char* rang;
+    double trefferFaktor;
+    int ausweichAbzug;
+};
+// The pilot ranks: hit chance factor of a shooter and evasion bonus of a target.
+constexpr std::array<Rangwert, 4> kRaenge = {{
+    {"Fähnrich", 1.09, 9}, {"Leutnant", 1.12, 12}, {"Commander", 1.15, 15}, {"Captain", 1.2, 20}}};
+constexpr double kChefTrefferFaktor = 1.25;
+constexpr int kChefAusweichAbzug = 25;
+
+double abstand(int spalteA, int zeileA, int spalteB, int zeileB)
+{
+    const double dx = spalteA - spalteB;
+    const double dy = zeileA - zeileB;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+void War::angreifen(int index)
+{
+    Spielstand& st = s();
+    ui::Platform& platform = host_.platform();
+    const int a = st.AktuellerSpieler;
+    const int einheit = SlotSchiff[AuswahlFeld];
+    const int o = FeldBesitzer[index];
+    Hilfswert4 = 1;
+    PosY = feld::zeile(AuswahlFeld) + 1;
+    PosX = feld::spalte(AuswahlFeld);
+    ZielY = feld::zeile(index) + 1;
+    ZielX = feld::spalte(index);
+
+    if (!(st.Feindschaft[o][a] > 0) && !st.Angriffsbestaetigt[a][o]) {
+        if (platform.messageBox("Diese Einheit ist nicht Ihnen nicht feindlich gesinnt. Trotzdem angreifen ?",
+                                ui::Buttons::YesNo) != ui::Answer::Yes) {
+            return;
+        }
+        st.Angriffsbestaetigt[a][o] = true;
+    }
+    const bool keineWaffe = List1.selectedItems().isEmpty();
+    if (keineWaffe && st.SchiffReise[a][einheit] > 0 && abstand(PosX, PosY, ZielX, ZielY) < 2) {
+        if (platform.messageBox("Sie haben keine Waffen selektiert. Feind rammen ?", ui::Buttons::YesNo) !=
+            ui::Answer::Yes) {
+            return;
+        }
+        rammen(index);
+        return;
+    }
+    if (HatGefeuert[a][einheit]) {
+        Hilfswert4 = 0;
+        return;
+    }
+    List2.addItem(ui::qs("Attackiere " + st.FirmenName[o]));
+    feuern(index);
+}
+
+void War::einheitLoeschen(int besitzer, int slot)
+{
+    Spielstand& st = s();
+    st.SchiffTyp[besitzer][slot] = 0;
+    st.SchiffPilot[besitzer][slot].clear();
+    st.PilotErfahrung[besitzer][slot] = 0;
+    st.Frachtraum[besitzer][slot] = 0;
+    st.SchiffOrt[besitzer][slot].clear();
+    st.SchiffZiel[besitzer][slot].clear();
+    if (besitzer <= grenzen::Firmen) {
+        st.ReiseSpeed[besitzer][slot] = 0;
+    }
+    for (int g = 1; g <= grenzen::Waren; ++g) {
+        st.Fracht[besitzer][slot][g] = 0;
+    }
+    st.Schaden[besitzer][slot] = 0;
+    for (int k = 1; k <= grenzen::Ausstattung; ++k) {
+        st.SchiffAusstattung[besitzer][slot][k].clear();
+    }
+}
+
+void War::schadenZufuegen(int besitzer, int slot, int schaden)
+{
+    std::int16_t& wert = s().Schaden[besitzer][slot];
+    wert = static_cast<std::int16_t>(std::min<int>(wert + schaden, std::numeric_limits<std::int16_t>::max()));
+}
+
+void War::rammen(int ziel)
+{
+    Sperre sperre(*this);
+    Spielstand& st = s();
+    ui::Platform& platform = host_.platform();
+    const int a = st.AktuellerSpieler;
+    const int feldA = AuswahlFeld;
+    const int einheit = SlotSchiff[feldA];
+    schadenZufuegen(FeldBesitzer[ziel], SlotSchiff[ziel], Struktur[a][einheit]);
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        Image1[c].BorderStyle = 0;
+    }
+    platform.playSound("biggun.wav", false);
+    Image1[feldA].Bild = bild::Explosion;
+    feldZeichnen();
+    platform.pause(kRammPauseMs);
+    if (a >= 1 && a <= Kampffeld::Firmen) {
+        marker(a, einheit) = Markerlinie{};
+    }
+    Image1[feldA].Bild = bild::Keins;
+    SlotSchiff[feldA] = 0;
+    FeldBesitzer[feldA] = 0;
+    einheitLoeschen(a, einheit);
+    Shape1.Visible = false;
+    AuswahlFeld = 0;
+    Hilfswert4 = 99;
+    feldZeichnen();
+    if (!staffelPruefen()) {
+        return;
+    }
+    const int o = FeldBesitzer[ziel];
+    const int z = SlotSchiff[ziel];
+    if (st.Schaden[o][z] >= Struktur[o][z]) {
+        zerstoeren(ziel, false);
+    }
+}
+
+bool War::staffelPruefen()
+{
+    Spielstand& st = s();
+    st.SchiffeGewaehlt = false;
+    for (int firma = 1; firma <= st.Spieleranzahl; ++firma) {
+        for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+            if (st.SchiffOrt[firma][slot] == schlachtOrt()) {
+                st.SchiffeGewaehlt = true;
+            }
+        }
+    }
+    if (st.SchiffeGewaehlt) {
+        return true;
+    }
+    st.KampfModus = kampfmodus::Keiner;
+    host_.platform().messageBox("Ihre Staffel wurde eliminiert");
+    st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
+    hide();
+    if (planetNummer(st.VorigeAnsicht[st.AktuellerSpieler]) == 0) {
+        host_.sol().setEnabled(true);
+        host_.sol().present();
+    } else {
+        planetenAuswahlAufheben();
+        host_.planeten().setEnabled(true);
+        host_.planeten().present();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Weapon fire
+
+int War::trefferchanceBerechnen(int listenplatz, double distanz, int ziel, kampfregeln::Waffenwerte& werte)
+{
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    const int einheit = SlotSchiff[AuswahlFeld];
+    const int o = FeldBesitzer[ziel];
+    const int z = SlotSchiff[ziel];
+    const std::string name = ui::ss(List1.item(listenplatz)->text());
+    const int slot = List1Slots[static_cast<std::size_t>(listenplatz)];
+    werte = kampfregeln::waffenwerte(name);
+    const int klasse = werte.klasse;
+    if (klasse == waffenklasse::Rakete || klasse == waffenklasse::Bombe) {
+        // A launcher without ammunition count never fires for the player.
+        if (st.Munition[a][einheit][slot] == 0 || st.Abgefeuert[a][einheit][slot] >= st.Munition[a][einheit][slot]) {
+            werte = {};
+        }
+    }
+    if (werte.klasse == waffenklasse::Bombe) {
+        const int typ = st.SchiffTyp[o][z];
+        if (st.SchiffGefecht[o][z] > 0 && typ != 15 && typ != 17) {
+            werte = {};
+        }
+    }
+    double chance = werte.treffer;
+    for (int i = 0; i < List1.count(); ++i) {
+        const std::string item = ui::ss(List1.item(i)->text());
+        if (item == "Teilchenstabilisator" && werte.klasse == waffenklasse::Strahl) {
+            werte.reichweite += 1;
+        } else if (item == "Zielführsystem" && werte.klasse == waffenklasse::Strahl) {
+            chance = static_cast<double>(zahlen::Int(chance * 1.2));
+        } else if (item == "Zielcomputer" && werte.klasse == waffenklasse::Rakete) {
+            chance = static_cast<double>(zahlen::Int(chance * 1.175));
+        }
+    }
+    const std::string& pilot = st.SchiffPilot[a][einheit];
+    for (const Rangwert& r : kRaenge) {
+        if (pilot == r.rang) {
+            chance = static_cast<double>(zahlen::Int(chance * r.trefferFaktor));
+        }
+    }
+    if (!pilot.empty() && pilot == st.FirmenName[a]) {
+        chance = static_cast<double>(zahlen::Int(chance * kChefTrefferFaktor));
+    }
+    chance = static_cast<double>(zahlen::runden(chance * (1 + st.PilotErfahrung[a][einheit].zahl() / 50)));
+
+    int ausweichen = 100 - 5 * st.SchiffGefecht[o][z] + 3 * st.SchiffGefecht[a][einheit];
+    if (werte.klasse == waffenklasse::Strahl) {
+        ausweichen -= 5 * static_cast<int>(zahlen::Int(distanz));
+    }
+    const std::string& zielPilot = st.SchiffPilot[o][z];
+    for (const Rangwert& r : kRaenge) {
+        if (zielPilot == r.rang) {
+            ausweichen -= r.ausweichAbzug;
+        }
+    }
+    if (!zielPilot.empty() && zielPilot == st.FirmenName[o]) {
+        ausweichen -= kChefAusweichAbzug;
+    }
+    if (werte.klasse == waffenklasse::Rakete) {
+        for (int k = 1; k <= grenzen::Ausstattung; ++k) {
+            if (st.SchiffAusstattung[o][z][k] == "ELOGM") {
+                ausweichen -= 20;
+            }
+        }
+    }
+    chance = static_cast<double>(zahlen::runden(chance / 100 * ausweichen));
+    return static_cast<int>(zahlen::begrenzt(chance, 0.0, 255.0));
+}
+
+void War::feuern(int ziel)
+{
+    Sperre sperre(*this);
+    Spielstand& st = s();
+    ui::Platform& platform = host_.platform();
+    Random& random = host_.random();
+    const int a = st.AktuellerSpieler;
+    const int einheit = SlotSchiff[AuswahlFeld];
+    const int o = FeldBesitzer[ziel];
+    const int z = SlotSchiff[ziel];
+    const double distanz = abstand(PosX, PosY, ZielX, ZielY);
+    for (int i = 0; i < List1.count(); ++i) {
+        if (!List1.item(i)->isSelected()) {
+            continue;
+        }
+        WaffenNr = i + 1;
+        kampfregeln::Waffenwerte werte;
+        Trefferchance = static_cast<std::uint8_t>(trefferchanceBerechnen(i, distanz, ziel, werte));
+        WaffenSchaden = werte.schaden;
+        WaffenReichweite = werte.reichweite;
+        if (werte.klasse == 0 || !List1.item(i)->isSelected() || distanz > werte.reichweite) {
+            continue;
+        }
+        const std::string name = ui::ss(List1.item(i)->text());
+        const int slot = List1Slots[static_cast<std::size_t>(i)];
+        // The shooter turns toward its target.
+        const bool links = ZielX < PosX;
+        Image1[AuswahlFeld].Bild = st.SchiffTyp[a][einheit] + (links ? 1 : 0);
+        Blickrichtung[AuswahlFeld] = links;
+        HatGefeuert[a][einheit] = true;
+
+        float& feindschaft = st.Feindschaft[o][a];
+        if (feindschaft < 50) {
+            feindschaft += 1.0f;
+        }
+        if (o == partei::Piraten && a < partei::Piraten && st.Feindschaft[partei::Militaer][a] > 0) {
+            st.Feindschaft[partei::Militaer][a] -= 0.2f;
+        }
+        if (o == partei::Militaer && a < partei::Piraten && st.Feindschaft[partei::Piraten][a] > 0) {
+            st.Feindschaft[partei::Piraten][a] -= 0.2f;
+        }
+        rueckzugPruefen(true);
+
+        if (werte.klasse == waffenklasse::Rakete) {
+            platform.playSound("rak.wav", true);
+            if (zahlen::Int(random.Rnd() * 3) == 1) {
+                List3.addItem(QStringLiteral("Rakete abgefeuert !"));
+            }
+        }
+        const int wurf = random.wuerfel(100);
+        const int chance = Trefferchance;
+        if (chance > 0 && chance >= wurf) {
+            Image2.Left = feld::links(ziel) - 50;
+            Image2.Top = feld::oben(ziel) - 50;
+            platform.playSound("neutron.wav", false);
+            feldZeichnen();
+            platform.pause(kTrefferPauseMs);
+            Image2.Top = -1000;
+            List2.addItem(ui::qs(name + " " + zahlen::Str(static_cast<long long>(chance)) + "% HIT"));
+            schadenZufuegen(o, z, werte.schaden);
+            const int rest = Struktur[o][z] - st.Schaden[o][z];
+            Label5.setText(rest >= 1 ? ui::lines("Panzerung\r\n" + zahlen::Str(static_cast<long long>(rest)) + " / " + zahlen::Str(static_cast<long long>(Struktur[o][z])))
+                                     : QString());
+        } else {
+            List2.addItem(ui::qs(name + " " + zahlen::Str(static_cast<long long>(chance)) + "% MISS"));
+        }
+        List2.setCurrentRow(List2.count() - 1);
+        if ((werte.klasse == waffenklasse::Rakete || werte.klasse == waffenklasse::Bombe) &&
+            st.Munition[a][einheit][slot] > 0) {
+            ++st.Abgefeuert[a][einheit][slot];
+        }
+        if (st.Schaden[o][z] >= Struktur[o][z]) {
+            zerstoeren(ziel, true);
+            return;
+        }
+        if (Hilfswert4 == 99) {
+            break;
+        }
+    }
+    if (HatGefeuert[a][einheit]) {
+        List1.clear();
+        List1Slots.clear();
+    }
+    reichweiteZeigen();
+    feldZeichnen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction, rewards and victory
+
+void War::zerstoeren(int ziel, bool mitSchuetze)
+{
+    Sperre sperre(*this);
+    Spielstand& st = s();
+    ui::Platform& platform = host_.platform();
+    Random& random = host_.random();
+    const int a = st.AktuellerSpieler;
+    const int o = FeldBesitzer[ziel];
+    const int z = SlotSchiff[ziel];
+    const int schuetze = mitSchuetze && AuswahlFeld > 0 ? SlotSchiff[AuswahlFeld] : 0;
+    const int planet = planetNummer(schlachtOrt());
+
+    platform.playSound("biggun.wav", false);
+    Image1[ziel].Bild = bild::Explosion;
+    feldZeichnen();
+    platform.pause(kExplosionPauseMs);
+    if (z > kInstallationBasis && planet > 0 && o >= 1 && o <= grenzen::Firmen) {
+        st.Gebaeude[o][planet][z - kInstallationBasis] = 0;
+        st.Bauzeit[o][planet][z - kInstallationBasis] = 0;
+    }
+    List2.addItem(QStringLiteral("ZIEL ZERSTÖRT"));
+    List2.setCurrentRow(List2.count() - 1);
+    List1.clear();
+    List1Slots.clear();
+    if (schuetze > 0 && st.PilotErfahrung[a][schuetze].zahl() < kMaxErfahrung) {
+        st.PilotErfahrung[a][schuetze] += 1;
+    }
+    if (o >= 1 && o <= Kampffeld::Firmen && z <= Kampffeld::Slots) {
+        marker(o, z) = Markerlinie{};
+    }
+    Image1[ziel].Bild = bild::Keins;
+    if (o != partei::Alien && schuetze > 0 && st.Schaden[a][schuetze] < Struktur[a][schuetze]) {
+        switch (random.wuerfel(6)) {
+        case 1:
+            List3.addItem(QStringLiteral("Ich hab ihn erwischt !"));
+            platform.playSound("igothim.wav", true);
+            platform.playSound("biggun.wav", false);
+            break;
+        case 2:
+            List3.addItem(QStringLiteral("Ziel ausgeschaltet !"));
+            platform.playSound("target.wav", true);
+            platform.playSound("biggun.wav", false);
+            break;
+        case 3:
+            List3.addItem(QStringLiteral("YEAH !!"));
+            break;
+        default:
+            break;
+        }
+    }
+    const int typ = st.SchiffTyp[o][z];
+    if (planet == 0) {
+        if (o <= st.Spieleranzahl) {
+            bool ladung = false;
+            for (int g = 1; g <= grenzen::Waren; ++g) {
+                ladung = ladung || st.Fracht[o][z][g] > 0;
+            }
+            if (ladung) {
+                Image1[ziel].Bild = bild::Container;
+                Image1[ziel].MousePointer = zeiger::Standard;
+                for (int g = 1; g <= grenzen::Waren; ++g) {
+                    Feldladung[ziel][g] = st.Fracht[o][z][g];
+                }
+            }
+        } else if (typ == 9 || typ == 11 || typ == 13 || typ == einheitentyp::PiratenShuttle) {
+            Image1[ziel].Bild = bild::Container;
+            Image1[ziel].MousePointer = zeiger::Standard;
+            // A computer wreck holds one batch of one good and nothing else.
+            Feldladung[ziel] = {};
+            const int g = random.wuerfel(grenzen::Waren);
+            const double raum = st.Frachtraum[o][z];
+            Feldladung[ziel][g] = static_cast<std::int16_t>(zahlen::Int((random.Rnd() * raum + kBatch) / kBatch) * kBatch);
+        }
+    }
+    if (o >= 1 && o <= grenzen::Firmen && !st.FirmenName[o].empty() && st.SchiffPilot[o][z] == st.FirmenName[o]) {
+        platform.messageBox("Hoppla ! Wie es aussieht, wurden Sie gerade in Ihre Einzelteile zerlegt. Ihr Geschäfte "
+                            "werden jetzt einem Nachfolger übergeben, der allerdings noch völlig unbekannt ist ! Das "
+                            "Image liegt jetzt wieder bei Null !",
+                            ui::Buttons::Ok, "Rest in Peace " + st.FirmenName[o]);
+        st.Ruf[o] = 0;
+    }
+    einheitLoeschen(o, z);
+    if (o == partei::Militaer && typ == einheitentyp::Regierungssitz) {
+        platform.messageBox(
+            "Trotz der massiven Verteidigungsversuche des Militärs ist es Ihnen gelungen, den Regierungssitz zu "
+            "vernichten. Mit Ihrer starken Streitmacht nehmen Sie die oberste Führungsspitze von Tyrel ein, die "
+            "übrigen Militäreinheiten beschließen, sich Ihnen anzuschließen. Sie haben das Spiel gewonnen und haben "
+            "die absolute Macht, aber um welchen Preis ? Passen Sie auf, daß nicht eines Tages ein Attentäter Ihre "
+            "Terrorherrschaft beendet ! Denn daran denken mit Sicherheit eine Menge Ihrer Untergegebenen. Herzlichen "
+            "Glückwunsch und viel Glück !",
+            ui::Buttons::Ok, "An " + st.FirmenName[a]);
+        platform.music(1).command("stop");
+        platform.music(2).command("stop");
+        platform.quit();
+        return;
+    }
+    belohnen(o, planet);
+    SlotSchiff[ziel] = 0;
+    FeldBesitzer[ziel] = 0;
+    siegPruefen();
+    feldZeichnen();
+}
+
+void War::belohnen(int o, int planet)
+{
+    Spielstand& st = s();
+    Random& random = host_.random();
+    const int a = st.AktuellerSpieler;
+    if (a < 1 || a > grenzen::Firmen) {
+        return;
+    }
+    if (o == partei::Piraten) {
+        const int praemie = st.Spezialgebiet[a].zahl() == spezialgebiet::Soeldner ? 400 : 200;
+        st.Geldmittel[a] += praemie;
+        List2.addItem(ui::qs("+" + zahlen::Str(static_cast<long long>(praemie)) + " Credit"));
+        st.Ruf[a] += static_cast<float>(random.Rnd() * 1.5 + 0.25);
+        if (planet != 0) {
+            st.Ruf[a] += 0.5f;
+        }
+    } else if (o == partei::Alien) {
+        st.Ruf[a] += static_cast<float>(random.Rnd() * 3 + 1);
+    } else if (o == partei::Militaer || (o > st.Spieleranzahl && o <= grenzen::Firmen)) {
+        if (st.Ruf[a] > -50) {
+            st.Ruf[a] -= static_cast<float>(2 * random.Rnd() + 1);
+        }
+        if (o != partei::Militaer && st.Verluste[o] < 50) {
+            st.Verluste[o] = static_cast<std::uint8_t>(st.Verluste[o] + 2);
+        }
+    }
+}
+
+void War::siegPruefen()
+{
+    Spielstand& st = s();
+    for (int p = 0; p <= grenzen::Parteien; ++p) {
+        if (p == KampfSpieler || !(st.Feindschaft[p][KampfSpieler] > 0)) {
+            continue;
+        }
+        for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+            if (st.SchiffOrt[p][slot] == schlachtOrt()) {
+                return;
+            }
+        }
+    }
+    ui::Platform& platform = host_.platform();
+    if (host_.random().wuerfel(3) == 1) {
+        platform.playSound("wedidit.wav", true);
+        platform.playSound("biggun.wav", false);
+    }
+    st.KampfModus = kampfmodus::Keiner;
+    // A second human company that wins in its own round hands the screen back to the host.
+    st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
+    Command1.setText(ui::qs(kAngriffsmodus));
+    Command2.setEnabled(false);
+    Label1.show();
+    Shape1.Visible = false;
+    AuswahlFeld = 0;
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        Image1[c].BorderStyle = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cargo pick-up
+
+void War::ladungAufnehmen(int index)
+{
+    Spielstand& st = s();
+    ui::Platform& platform = host_.platform();
+    if (!belegt(index) || FeldBesitzer[index] != 0 || SlotSchiff[index] != 0 || AuswahlFeld == 0) {
+        return;
+    }
+    if (abstand(feld::spalte(index), feld::zeile(index), feld::spalte(AuswahlFeld), feld::zeile(AuswahlFeld)) >= 2) {
+        return;
+    }
+    const int a = st.AktuellerSpieler;
+    const int u = SlotSchiff[AuswahlFeld];
+    auto summe = [](const auto& werte) {
+        int s = 0;
+        for (int g = 1; g <= grenzen::Waren; ++g) {
+            s += werte[g];
+        }
+        return s;
+    };
+    int frei = st.Frachtraum[a][u] - summe(st.Fracht[a][u]);
+    if (frei < kBatch) {
+        platform.messageBox("Kein freier Frachtraum vorhanden");
+        return;
+    }
+    for (;;) {
+        const int liegend = summe(Feldladung[index]);
+        bool bewegt = false;
+        for (int g = 1; g <= grenzen::Waren; ++g) {
+            if (Feldladung[index][g] >= kBatch && frei >= kBatch) {
+                Feldladung[index][g] = static_cast<std::int16_t>(Feldladung[index][g] - kBatch);
+                st.Fracht[a][u][g] = static_cast<std::int16_t>(st.Fracht[a][u][g] + kBatch);
+                frei -= kBatch;
+                bewegt = true;
+            }
+        }
+        // Remnants below one batch each cannot be taken, even when together they make one.
+        if (liegend < kBatch || frei < kBatch || !bewegt) {
+            break;
+        }
+    }
+    if (summe(Feldladung[index]) < kBatch) {
+        Image1[index].Bild = bild::Keins;
+        Feldladung[index] = {};
+        feldZeichnen();
+        platform.messageBox("Ladung aufgenommen");
+    } else {
+        platform.messageBox("Teil der Ladung aufgenommen, Frachtraum ist erschöpft");
+    }
+}

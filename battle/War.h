@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/Kampffeld.h"
+#include "battle/Kampfregeln.h"
 #include "ui/ClickLabel.h"
 #include "ui/Screen.h"
 
@@ -117,6 +118,15 @@ private:
     void alleRahmenLoeschen();
     void kampfVorbei();
     void angreifen(int index);
+    void rammen(int ziel);
+    bool staffelPruefen();
+    void feuern(int ziel);
+    int trefferchanceBerechnen(int listenplatz, double distanz, int ziel, kampfregeln::Waffenwerte& werte);
+    void zerstoeren(int ziel, bool mitSchuetze);
+    void belohnen(int besitzer, int planet);
+    void siegPruefen();
+    void einheitLoeschen(int besitzer, int slot);
+    void schadenZufuegen(int besitzer, int slot, int schaden);
     void ladungAufnehmen(int index);
     void planetenAuswahlAufheben();
 
