@@ -1,7 +1,9 @@
 #include "start/SpielDatei.h"
 
+#include "core/Flotten.h"
 #include "core/Spielstand.h"
 #include "core/Spielstanddatei.h"
+#include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "start/Start.h"
 #include "system/Wahl.h"
@@ -59,6 +61,14 @@ bool SpielLaden(ui::Host& host)
     Start& start = host.start();
     Wahl& wahl = host.wahl();
     Planeten& planeten = host.planeten();
+    const bool vomStartdialog = start.isVisible();
+    if (vomStartdialog) {
+        // No game has been prepared yet: the computer fleets are built first, as for a new game. The
+        // file then replaces the units of the owners 1..6; the aliens, which it does not hold, stay.
+        Spielstand& s = host.state();
+        s.FirmenName[partei::Alien] = std::string(partei::NameAlien);
+        FlottenErzeugen(s, host.random());
+    }
     auto geladen = std::make_unique<Spielstand>(host.state());
     if ((fehler = spielstanddatei::lesen(daten, *geladen))) {
         host.platform().messageBox(std::string(kNichtGeladen) + "\r\n" + fehler->text());

@@ -3,6 +3,7 @@
 #include "core/Spielstand.h"
 #include "core/StartWerte.h"
 #include "planet/Planeten.h"
+#include "start/SpielDatei.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
 #include "ui/Host.h"
@@ -323,10 +324,7 @@ void Start::Command1_Click()
     }
 }
 
-void Start::Command5_Click()
-{
-    host_.platform().openFileName(ui::kSaveFilter);
-}
+void Start::Command5_Click() { SpielLaden(host_); }
 
 bool Start::eventFilter(QObject* watched, QEvent* event)
 {

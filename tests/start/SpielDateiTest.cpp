@@ -6,6 +6,9 @@
 #include "start/Start.h"
 #include "system/Wahl.h"
 #include "tests/support/GameTest.h"
+#include "ui/Text.h"
+
+#include <QLabel>
 
 #include <filesystem>
 #include <fstream>
@@ -134,7 +137,7 @@ TEST_F(SpielDateiTest, LoadingFromTheStartDialogShowsThePlanetScreenOfTheCurrent
     app().start().present();
     schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
     platform().fileName(pfad("zwei.svs"));
-    EXPECT_TRUE(SpielLaden(app()));
+    app().start().Command5_Click();
     EXPECT_EQ(state().Spieleranzahl, 2);
     EXPECT_EQ(state().AktuellerSpieler, 2);
     EXPECT_EQ(state().Ansicht[2], "3 - CORRENA");
@@ -143,8 +146,19 @@ TEST_F(SpielDateiTest, LoadingFromTheStartDialogShowsThePlanetScreenOfTheCurrent
     EXPECT_FALSE(state().NeuesSpielAusstehend);
     EXPECT_FALSE(app().start().isVisible());
     EXPECT_FALSE(app().wahl().isVisible());
-    EXPECT_TRUE(app().planeten().isVisible());
+    ASSERT_TRUE(app().planeten().isVisible());
     EXPECT_TRUE(app().planeten().isEnabled());
+    EXPECT_EQ(app().planeten().Label12->text(), QStringLiteral("Bert"));
+    EXPECT_EQ(app().planeten().Label2->text(), QStringLiteral("3 - CORRENA"));
+    EXPECT_TRUE(app().planeten().Label13->text().contains(QStringLiteral("12345"))) << ui::ss(app().planeten().Label13->text());
+    // The computer fleets were built before the file replaced the units of the owners 1..6: the
+    // aliens, which the file does not hold, take part.
+    EXPECT_EQ(state().FirmenName[0], "Alien");
+    int aliens = 0;
+    for (int j = 1; j <= 150; ++j) {
+        aliens += state().SchiffTyp[0][j] != 0 && !state().SchiffOrt[0][j].empty() ? 1 : 0;
+    }
+    EXPECT_GT(aliens, 0);
 }
 
 TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)
@@ -168,11 +182,16 @@ TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)
 TEST_F(SpielDateiTest, LoadingFromTheInformationScreenHidesIt)
 {
     app().planeten().present();
+    app().planeten().Auswahl.setzen(3, true);
+    state().SchiffeGewaehlt = true;
     app().planeten().setEnabled(false);
     app().wahl().present();
     schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
     platform().fileName(pfad("zwei.svs"));
     EXPECT_TRUE(SpielLaden(app()));
+    // The old game's selection does not carry into the loaded one.
+    EXPECT_FALSE(app().planeten().Auswahl.irgendeine());
+    EXPECT_FALSE(state().SchiffeGewaehlt);
     EXPECT_FALSE(app().wahl().isVisible());
     EXPECT_TRUE(app().planeten().isVisible());
     EXPECT_TRUE(app().planeten().isEnabled());
