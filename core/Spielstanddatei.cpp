@@ -812,7 +812,7 @@ std::optional<Fehler> speichern(const Spielstand& stand, const std::string& pfad
         }
         geschrieben += static_cast<std::size_t>(n);
     }
-    if (::fsync(datei.get()) != 0) {
+    if (::fdatasync(datei.get()) != 0) {
         const int fehlerNummer = errno;
         datei.schliessen();
         return aufgeben(fehlerNummer, "Die Datei kann nicht geschrieben werden.");

@@ -1,0 +1,28 @@
+// libFuzzer target of the saved-game reader: any bytes must give either a refusal or a game, never a
+// crash or a hang, and a game that was read must write a file that reads back to the same file.
+#include "core/Spielstand.h"
+#include "core/Spielstanddatei.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The state is large; it is kept from one input to the next. What an input leaves in it does not
+    // matter: the reader's verdict depends on the bytes alone.
+    static auto* stand = new Spielstand();
+    static auto* wieder = new Spielstand();
+
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (spielstanddatei::lesen(bytes, *stand)) {
+        return 0;
+    }
+    const std::string geschrieben = spielstanddatei::schreiben(*stand);
+    if (spielstanddatei::lesen(geschrieben, *wieder) || spielstanddatei::schreiben(*wieder) != geschrieben) {
+        std::abort();
+    }
+    return 0;
+}
