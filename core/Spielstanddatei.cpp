@@ -740,7 +740,8 @@ std::optional<Fehler> lesen(std::string_view daten, Spielstand& ziel)
 
 std::optional<Fehler> dateiLesen(const std::string& pfad, std::string& daten)
 {
-    Deskriptor datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking, so that a pipe under the chosen name cannot hold the game up; it is refused below.
+    Deskriptor datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (datei.get() < 0) {
         return Fehler{"Die Datei kann nicht geöffnet werden. " + systemGrund(errno)};
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -651,6 +652,18 @@ TEST(Spielstanddatei, AFileThatCannotBeOpenedIsRefused)
     ASSERT_TRUE(fehler);
     EXPECT_EQ(fehler->zeile, 0);
     EXPECT_NE(fehler->text().find("nicht geöffnet"), std::string::npos);
+
+    // A folder or a pipe under the chosen name is refused at once, without waiting for a writer.
+    const fs::path ordner = fs::temp_directory_path() / ("selvaran_keine_datei_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pipe = ordner / "pipe.svs";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& p : {ordner, pipe}) {
+        const auto keineDatei = spielstanddatei::laden(p.string(), *s);
+        ASSERT_TRUE(keineDatei) << p;
+        EXPECT_NE(keineDatei->grund.find("keine gewöhnliche Datei"), std::string::npos) << keineDatei->grund;
+    }
+    fs::remove_all(ordner);
 }
 
 // ---- fix-ups after a load ----

@@ -182,16 +182,11 @@ TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)
 TEST_F(SpielDateiTest, LoadingFromTheInformationScreenHidesIt)
 {
     app().planeten().present();
-    app().planeten().Auswahl.setzen(3, true);
-    state().SchiffeGewaehlt = true;
     app().planeten().setEnabled(false);
     app().wahl().present();
     schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
     platform().fileName(pfad("zwei.svs"));
     EXPECT_TRUE(SpielLaden(app()));
-    // The old game's selection does not carry into the loaded one.
-    EXPECT_FALSE(app().planeten().Auswahl.irgendeine());
-    EXPECT_FALSE(state().SchiffeGewaehlt);
     EXPECT_FALSE(app().wahl().isVisible());
     EXPECT_TRUE(app().planeten().isVisible());
     EXPECT_TRUE(app().planeten().isEnabled());
