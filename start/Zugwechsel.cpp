@@ -174,8 +174,6 @@ bool Zugwechsel::kampfAustragen(int firma, const std::string& ort, zugende::Knop
     }
     War& war = host_.war();
     war.present();
-    // Stand-in until the battle screen exists: it hides again at once.
-    war.hide();
     const bool weiter = host_.platform().waitUntilHidden(war);
     // The battle hands the round from side to side; the turn goes on with the company whose it is.
     stand.AktuellerSpieler = static_cast<std::uint8_t>(firma);
@@ -225,6 +223,8 @@ void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
     if (knopf == zugende::Knopf::Planet) {
         if (istPlanetOrt(stand.Ansicht[firma])) {
             einheitenAuswahlAufheben();
+            // A battle left at a navigation point may have brought up the map meanwhile.
+            sol.hide();
             planeten.setEnabled(true);
             planeten.present();
         } else {

@@ -88,6 +88,13 @@ protected:
         state().SchiffOrt[partei::Piraten][slot] = ort;
     }
 
+    // The next `anzahl` battles of the end of turn are over as soon as they are shown.
+    void kaempfeEnden(int anzahl)
+    {
+        for (int i = 0; i < anzahl; ++i) {
+            platform().onWait([](QWidget& war) { war.hide(); });
+        }
+    }
 
     ::Zugwechsel& zug() { return app().zugwechsel(); }
 };
@@ -166,6 +173,7 @@ TEST_F(Zugwechsel, AStandingFightIsFoughtOnceAndTwoAlternateEveryPass)
         EXPECT_EQ(state().KampfModus, kampfmodus::Begegnung);
         orte.push_back(state().Ansicht[2]);
     });
+    kaempfeEnden(1);
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(orte, std::vector<std::string>{"nav e"});
     EXPECT_EQ(state().Ansicht[2], "2 - TARD");
@@ -175,6 +183,7 @@ TEST_F(Zugwechsel, AStandingFightIsFoughtOnceAndTwoAlternateEveryPass)
     state().AktuellerSpieler = 1;
     schiff(2, 2, "nav g");
     piraten(2, "nav g");
+    kaempfeEnden(8);
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(orte, (std::vector<std::string>{"nav e", "nav g", "nav e", "nav g", "nav e", "nav g", "nav e",
                                               "nav g"}));
@@ -199,6 +208,7 @@ TEST_F(Zugwechsel, WhatTheBattleDoesToSharedValuesCannotDerailTheTurn)
         // A second "TURN" while the battle runs does nothing.
         zug().RundeBeenden(Knopf::Planet);
     });
+    kaempfeEnden(8);
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(orte.size(), 8u);
     EXPECT_EQ(state().AktuellerSpieler, 2);
@@ -267,6 +277,7 @@ TEST_F(Zugwechsel, FromTheSystemMapTheViewIsEmptiedAndTheMapComesBack)
     bool karteVersteckt = false;
     BeimZeigen beobachter(app().war(), [&] { karteVersteckt = !app().sol().isVisible(); });
     app().sol().show();
+    kaempfeEnden(1);
     zug().RundeBeenden(Knopf::Systemkarte);
     EXPECT_EQ(state().Ansicht[1], "");
     EXPECT_TRUE(karteVersteckt);

@@ -1,0 +1,107 @@
+#include "tests/game/Spiel.h"
+
+#include "battle/War.h"
+#include "core/Ausruestung.h"
+#include "core/Typen.h"
+#include "planet/Planeten.h"
+#include "start/Wait.h"
+#include "start/Zugwechsel.h"
+#include "system/Sol.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int kTard = 2;
+constexpr int kCorrena = 3;
+
+// Two companies; company 2 has a freighter at "2 - TARD", and a single pirate waits at "nav d", the
+// one navigation point between TARD and CORRENA. Every other computer unit is off the route.
+class KampfTest : public Spiel {
+protected:
+    void SetUp() override
+    {
+        Spiel::SetUp();
+        neuesSpiel({"Orion Handel", "Kaltwerk"}, 3);
+        Spielstand& s = state();
+        for (int seite : {partei::Alien, 3, 4, partei::Piraten, partei::Militaer}) {
+            for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+                s.SchiffOrt[seite][slot].clear();
+            }
+        }
+        s.SchiffOrt[partei::Piraten][1] = "nav d";
+        PiratenAusruesten(s, random(), 1);
+        schiff = einheitGeben(2, "2 - TARD");
+        s.SchiffZiel[2][schiff] = "3 - CORRENA";
+        s.ReiseSpeed[2][schiff] = 2;
+    }
+
+    War& war() { return app().war(); }
+    int schiff = 0;
+};
+
+TEST_F(KampfTest, AnEncounterOpensTheBattleScreenAndTheTurnGoesOnAfterIt)
+{
+    Spielstand& s = state();
+    Planeten& planeten = app().planeten();
+    bool gezeigt = false;
+    platform().onWait([&](QWidget& w) {
+        ASSERT_EQ(&w, static_cast<QWidget*>(&war()));
+        gezeigt = true;
+        // The battle at "nav d" for company 2, with the planet screen and the waiting screen out of the way.
+        EXPECT_EQ(s.AktuellerSpieler, 2);
+        EXPECT_EQ(s.Ansicht[2], "nav d");
+        EXPECT_EQ(s.KampfModus, kampfmodus::Begegnung);
+        EXPECT_EQ(war().windowTitle().toStdString(), "nav d ( Kaltwerk )");
+        EXPECT_EQ(war().Command1.text().toStdString(), "Rückzug");
+        EXPECT_TRUE(war().Command2.isEnabled());
+        EXPECT_FALSE(planeten.isEnabled());
+        EXPECT_FALSE(app().wait().isVisible());
+
+        // The player ends his combat round: the pirates play theirs and hand back with a beep.
+        const int beeps = platform().beeps;
+        war().Command2_Click();
+        EXPECT_EQ(s.AktuellerSpieler, 2);
+        EXPECT_EQ(platform().beeps, beeps + 1);
+        EXPECT_TRUE(war().isVisible());
+
+        // The pirate is shot down; the next end of round finds nobody left and the fight is over.
+        s.SchiffTyp[partei::Piraten][1] = 0;
+        s.SchiffOrt[partei::Piraten][1].clear();
+        war().Command2_Click();
+        EXPECT_EQ(s.KampfModus, kampfmodus::Keiner);
+        ASSERT_TRUE(war().Label1.isVisible());
+        war().Label1_Click();
+    });
+
+    turn();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_FALSE(war().isVisible());
+    // The ship went on to CORRENA in the next pass; company 2 has its turn on its own planet screen.
+    EXPECT_EQ(s.SchiffOrt[2][schiff], "3 - CORRENA");
+    EXPECT_TRUE(s.Besucht[2][kCorrena]);
+    EXPECT_EQ(s.AktuellerSpieler, 2);
+    EXPECT_EQ(s.Ansicht[2], "2 - TARD");
+    EXPECT_FALSE(app().wait().isVisible());
+    EXPECT_FALSE(app().sol().isVisible());
+    ASSERT_TRUE(planeten.isVisible());
+    EXPECT_TRUE(planeten.isEnabled());
+    EXPECT_EQ(planeten.Label12->text().toStdString(), "Kaltwerk");
+    EXPECT_EQ(planeten.Label2->text().toStdString(), "2 - TARD");
+    EXPECT_FALSE(app().zugwechsel().laeuft());
+}
+
+TEST_F(KampfTest, ClosingThePlanetScreenDuringTheBattleEndsTheProgramAndTheTurn)
+{
+    Spielstand& s = state();
+    platform().onWait([&](QWidget&) { app().planeten().closeByFrame(); });
+
+    turn();
+    EXPECT_EQ(platform().quits, 1);
+    // Nothing of the turn ran after the battle: the ship stands where the battle caught it.
+    EXPECT_EQ(s.SchiffOrt[2][schiff], "nav d");
+    EXPECT_FALSE(app().zugwechsel().laeuft());
+    EXPECT_FALSE(app().wait().isVisible());
+}
+
+} // namespace
