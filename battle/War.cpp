@@ -17,6 +17,7 @@
 #include "ui/Platform.h"
 #include "ui/Text.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
@@ -134,6 +135,15 @@ War::War(ui::Host& host) : ui::Screen(host)
 War::~War() = default;
 
 Spielstand& War::s() { return host_.state(); }
+
+void War::sperreAufheben()
+{
+    if (beschaeftigt_ == 1 && !host_.platform().ending()) {
+        // The waits hold back the player's presses; they arrive now and find the screen still busy.
+        QCoreApplication::processEvents();
+    }
+    --beschaeftigt_;
+}
 
 const std::string& War::schlachtOrt() const { return host_.state().Ansicht[KampfSpieler]; }
 

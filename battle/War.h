@@ -64,7 +64,7 @@ public:
     class Sperre {
     public:
         explicit Sperre(War& war) : war_(war) { ++war_.beschaeftigt_; }
-        ~Sperre() { --war_.beschaeftigt_; }
+        ~Sperre() { war_.sperreAufheben(); }
         Sperre(const Sperre&) = delete;
         Sperre& operator=(const Sperre&) = delete;
 
@@ -129,6 +129,9 @@ private:
     void schadenZufuegen(int besitzer, int slot, int schaden);
     void ladungAufnehmen(int index);
     void planetenAuswahlAufheben();
+
+    // Ends one busy mark; the last one first lets the input that arrived meanwhile pass, ignored.
+    void sperreAufheben();
 
     int beschaeftigt_ = 0;
     int timerTicks_ = 0;

@@ -70,6 +70,34 @@ TEST_F(AngriffTest, TrefferUndFehlschussImProtokoll)
     EXPECT_EQ(war().Image1[kStart - 1].BorderStyle, 1);
 }
 
+TEST_F(AngriffTest, TrefferchanceNachPilotUndAusweichen)
+{
+    struct Fall {
+        std::string pilot;
+        int erfahrung, zielGefecht;
+        std::string zeile;
+    };
+    const std::vector<Fall> faelle = {
+        // Int(89 x 1.15) = 102, x 1.1 = 112.2 gives 112; evasion 80: 89.6 gives 90.
+        {"Commander", 5, 5, "Laser  90% HIT"},
+        // Evasion 100 - 200 + 15 - 10 is negative: the chance is 0 and never hits.
+        {"", 0, 40, "Laser  0% MISS"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        TearDown();
+        SetUp();
+        kampf({"Laser"});
+        state().SchiffPilot[1][1] = f.pilot;
+        state().PilotErfahrung[1][1] = f.erfahrung;
+        state().SchiffGefecht[5][1] = static_cast<std::uint8_t>(f.zielGefecht);
+        state().Schaden[5][1] = 0;
+        random().script({0.0});
+        war().Image1_MouseDown(kStart + 2, kLinks);
+        EXPECT_EQ(protokoll().back(), f.zeile);
+    }
+}
+
 TEST_F(AngriffTest, ReichweiteUndDiagonale)
 {
     struct Fall {
