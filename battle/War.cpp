@@ -75,6 +75,11 @@ War::War(ui::Host& host) : ui::Screen(host)
     fett.setBold(true);
     Label3.setFont(fett);
 
+    // The long captions of the two buttons fit the panel in a slightly smaller type.
+    QFont knopf = Command1.font();
+    knopf.setPointSizeF(knopf.pointSizeF() - 1);
+    Command1.setFont(knopf);
+    Command2.setFont(knopf);
     Command1.setGeometry(kPanelX, y, kPanelBreite, 34);
     Command1.setText(ui::qs(kAngriffsmodus));
     y += 38;
