@@ -9,12 +9,14 @@
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "planet/Planeten.h"
+#include "start/SpielDatei.h"
 #include "start/Wait.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "ui/Host.h"
 #include "ui/Platform.h"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 
 #include <string>
@@ -103,6 +105,9 @@ void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
 bool Zugwechsel::rundeAbschliessen(zugende::Knopf knopf)
 {
     Spielstand& stand = host_.state();
+    if (host_.wahl().Check3->isChecked()) {
+        AutoSpeichern(host_);
+    }
     FlottenErzeugen(stand, host_.random());
     PreiseAendern(stand, host_.random());
     // With more than one human company the next one must not find the last one's selection.

@@ -3,6 +3,7 @@
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "planet/Planeten.h"
+#include "start/SpielDatei.h"
 #include "start/Start.h"
 #include "ui/ClickLabel.h"
 #include "ui/Host.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -53,6 +55,20 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
     Check2 = new QCheckBox(QStringLiteral("Kampfmusik"), Picture3);
     Check2->setChecked(true);
     optionen->addWidget(Check2);
+    Check3 = new QCheckBox(QStringLiteral("Auto-save (sv24auto.svs)"), Picture3);
+    optionen->addWidget(Check3);
+    Command4 = new QPushButton(QStringLiteral("Spiel speichern"), Picture3);
+    Command5 = new QPushButton(QStringLiteral("Spiel laden"), Picture3);
+    optionen->addWidget(Command4);
+    optionen->addWidget(Command5);
+    Label8 = new ui::ClickLabel(QStringLiteral("Schließen"), Picture3);
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setMinimumSize(90, 28);
+    Label8->setCursor(Qt::PointingHandCursor);
+    optionen->addWidget(Label8, 0, Qt::AlignHCenter);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Label8, &ui::ClickLabel::clicked, this, [this] { Label8_Click(); });
 
     auto* panel = new QVBoxLayout(Picture5);
     auto* frame = new QGroupBox(QStringLiteral("Spezialgebiet"), Picture5);
@@ -121,4 +137,14 @@ void Wahl::Label10_Click()
     Picture5->hide();
     hide();
     host_.planeten().present();
+}
+
+void Wahl::Command4_Click() { SpielSpeichern(host_); }
+
+void Wahl::Command5_Click() { SpielLaden(host_); }
+
+void Wahl::Label8_Click()
+{
+    // The planet screen takes over again when this screen goes.
+    hide();
 }

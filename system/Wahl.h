@@ -5,6 +5,7 @@
 #include <array>
 
 class QCheckBox;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -27,6 +28,13 @@ public:
     // human company, after the last one to the planet screen.
     void Label10_Click();
 
+    // "Spiel speichern" and "Spiel laden" on the information panel; a completed load shows the
+    // planet screen in place of this one.
+    void Command4_Click();
+    void Command5_Click();
+    // "Schließen" of the information panel: back to the planet screen.
+    void Label8_Click();
+
     QWidget* Picture1 = nullptr;   // election
     QWidget* Picture2 = nullptr;   // bank
     QWidget* Picture3 = nullptr;   // information and options
@@ -36,6 +44,11 @@ public:
     QCheckBox* Check1 = nullptr;   // "Hintergrundmusik"
     // "Kampfmusik" on the information panel: the battle screen plays battle music only while it is ticked.
     QCheckBox* Check2 = nullptr;
+    // "Auto-save (sv24auto.svs)": the round end saves the game to that file while it is ticked.
+    QCheckBox* Check3 = nullptr;
+    QPushButton* Command4 = nullptr;   // "Spiel speichern"
+    QPushButton* Command5 = nullptr;   // "Spiel laden"
+    ui::ClickLabel* Label8 = nullptr;  // "Schließen"
 
 protected:
     // The character options cannot be left half-way: every human company chooses one.

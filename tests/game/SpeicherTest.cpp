@@ -1,0 +1,125 @@
+#include "tests/game/Spiel.h"
+
+#include "planet/Planeten.h"
+#include "system/Wahl.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class SpeicherTest : public Spiel {
+protected:
+    void SetUp() override
+    {
+        Spiel::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        neuesSpiel({"Nova"}, 3);
+        friedlich(1);
+        schiff = einheitGeben(1, "2 - TARD");
+        hoechsteWuerfe();
+        turn();
+    }
+
+    std::string pfad(const char* name) { return QDir(ordner.path()).filePath(QString::fromUtf8(name)).toStdString(); }
+
+    // "Info & Option" on the planet screen.
+    Wahl& infoOeffnen()
+    {
+        app().planeten().Label4_Click(3);
+        Wahl& wahl = app().wahl();
+        EXPECT_TRUE(wahl.isVisible());
+        EXPECT_TRUE(wahl.Picture3->isVisibleTo(&wahl));
+        EXPECT_FALSE(app().planeten().isEnabled());
+        return wahl;
+    }
+
+    QTemporaryDir ordner;
+    int schiff = 0;
+};
+
+TEST_F(SpeicherTest, SavedGameLoadsBackOverTheRunningOneAndADamagedFileChangesNothing)
+{
+    Spielstand& s = state();
+    Planeten& planeten = app().planeten();
+    ASSERT_EQ(s.Runde, 1);
+    s.Geldmittel[1] = 9876;
+
+    Wahl& wahl = infoOeffnen();
+    platform().fileName(pfad("runde1.svs"));
+    wahl.Command4_Click();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(pfad("runde1.svs"))));
+    EXPECT_EQ(platform().fileFilters.back(), "Selvaran Saves (*.svs)|*.svs");
+    EXPECT_TRUE(wahl.isVisible());
+    wahl.Label8_Click();
+    EXPECT_FALSE(wahl.isVisible());
+    ASSERT_TRUE(planeten.isVisible());
+    EXPECT_TRUE(planeten.isEnabled());
+
+    // Play goes on: the ship leaves, the round ends.
+    reiseBefehl(1, 3);
+    hoechsteWuerfe();
+    turn();
+    ASSERT_EQ(s.Runde, 2);
+    ASSERT_EQ(s.SchiffOrt[1][schiff], "3 - CORRENA");
+    const std::int32_t geld = s.Geldmittel[1];
+
+    // A file cut off half-way is refused with a message; the running game stays as it is.
+    QFile ganz(QString::fromStdString(pfad("runde1.svs")));
+    ASSERT_TRUE(ganz.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = ganz.readAll();
+    QFile halb(QString::fromStdString(pfad("halb.svs")));
+    ASSERT_TRUE(halb.open(QIODevice::WriteOnly));
+    halb.write(inhalt.left(inhalt.size() / 2));
+    halb.close();
+    infoOeffnen();
+    platform().fileName(pfad("halb.svs"));
+    platform().answer(ui::Answer::Ok, "Der Spielstand konnte nicht geladen werden.");
+    wahl.Command5_Click();
+    EXPECT_EQ(s.Runde, 2);
+    EXPECT_EQ(s.Geldmittel[1], geld);
+    EXPECT_EQ(s.SchiffOrt[1][schiff], "3 - CORRENA");
+    EXPECT_TRUE(wahl.isVisible());
+
+    // The good file brings round 1 back, on the planet screen of the company whose turn it is.
+    platform().fileName(pfad("runde1.svs"));
+    wahl.Command5_Click();
+    EXPECT_EQ(s.Runde, 1);
+    EXPECT_EQ(s.Geldmittel[1], 9876);
+    EXPECT_EQ(s.SchiffOrt[1][schiff], "2 - TARD");
+    EXPECT_FALSE(wahl.isVisible());
+    ASSERT_TRUE(planeten.isVisible());
+    EXPECT_TRUE(planeten.isEnabled());
+    EXPECT_EQ(planeten.Label12->text().toStdString(), "Nova");
+    EXPECT_EQ(planeten.Label13->text().toStdString(), "Geldmittel 9876");
+    EXPECT_TRUE(planeten.Command2->isVisibleTo(&planeten));
+
+    // And the loaded game plays on.
+    hoechsteWuerfe();
+    turn();
+    EXPECT_EQ(s.Runde, 2);
+    EXPECT_TRUE(planeten.isVisible());
+}
+
+TEST_F(SpeicherTest, TheRoundEndAutosavesWhileTheBoxIsTicked)
+{
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    hoechsteWuerfe();
+    turn();
+    EXPECT_FALSE(QFile::exists(QStringLiteral("sv24auto.svs")));
+
+    Wahl& wahl = infoOeffnen();
+    wahl.Check3->setChecked(true);
+    wahl.Label8_Click();
+    hoechsteWuerfe();
+    turn();
+    EXPECT_TRUE(QFile::exists(QStringLiteral("sv24auto.svs")));
+    QDir::setCurrent(vorher);
+}
+
+} // namespace
