@@ -44,6 +44,8 @@ bool Audio::available()
         return open_;
     }
     tried_ = true;
+    // SDL would turn SIGTERM and SIGINT into events nobody reads, and the program would no longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
