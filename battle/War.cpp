@@ -330,9 +330,6 @@ void War::Image1_MouseDown(int index, int button)
 
 void War::auswaehlen(int index)
 {
-    Spielstand& st = s();
-    const int a = st.AktuellerSpieler;
-    const int u = SlotSchiff[index];
     AuswahlFeld = index;
     PosY = feld::zeile(index) + 1;
     PosX = feld::spalte(index);
@@ -343,8 +340,6 @@ void War::auswaehlen(int index)
     ZielX = 0;
     ZielY = 0;
     waffenlisteFuellen();
-    (void)a;
-    (void)u;
 }
 
 void War::reichweiteZeigen()
