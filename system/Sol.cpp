@@ -1,7 +1,525 @@
 #include "system/Sol.h"
 
+#include "system/Datenblatt.h"
+#include "core/Random.h"
+#include "core/Route.h"
+#include "core/Spielstand.h"
+#include "core/Zahlen.h"
+#include "planet/Planeten.h"
+#include "battle/War.h"
+#include "system/Wahl.h"
+#include "ui/ClickLabel.h"
+#include "ui/Host.h"
+#include "ui/Pictures.h"
+#include "ui/Platform.h"
+#include "ui/Text.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kAnzahlPlaneten = 6;
+constexpr int kAnzahlOrte = 23;
+constexpr int kErsterSlot = 1;
+constexpr int kLetzterRoutenSlot = 100;
+constexpr int kHoechstSpeed = 10;
+
+// The planets start every showing on one horizontal line to the right of the sun (twips).
+constexpr std::array<int, 7> kStartLinks{0, 3024, 3348, 3564, 3888, 4212, 4680};
+constexpr int kStartOben = 3720;
+// Angular speed per planet; a tick adds a fortieth of it to the angle.
+constexpr std::array<double, 7> kGeschwindigkeit{0.0, 0.9, 0.7, 0.5, 0.3, 0.2, 0.1};
+constexpr double kTeilerProTick = 40.0;
+// The angle starts again from 0 once it reaches this many radians.
+constexpr double kWinkelGrenze = 90.0;
+constexpr int kStartwinkelBereich = 10;
+// Sizes of the planet pictures in pixels: Arkturus the largest, Rimon the smallest.
+constexpr std::array<int, 7> kPlanetGroesse{0, 22, 30, 24, 36, 26, 18};
+// The list row of planet 1 to 6 (rows are route positions minus 1).
+int zeileVon(int planet) { return PlanetPosition[planet] - 1; }
+
+// Layout of the window in pixels.
+constexpr int kBreite = 800;
+constexpr int kHoehe = 600;
+constexpr int kZeilenHoehe = 16;
+constexpr int kListeLinks = 448;
+constexpr int kListeOben = 48;
+constexpr int kListeBreite = 130;
+constexpr int kMarkerGroesse = 8;
+
+const char* const kPrompt = "Auf Bestimmungsort doppelklicken";
+const char* const kKeinSchiff = "Sie haben kein Schiff an diesem Ort";
+const char* const kNieErreichtListe =
+    "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können.";
+const char* const kNieErreichtPlanet =
+    "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können";
+
+int pixel(double twips) { return static_cast<int>(std::lround(twips / Sol::kTwipsProPixel)); }
+
+// A round shaded disc, drawn where a picture of the catalogue is still missing.
+QPixmap scheibe(int groesse, QColor farbe)
+{
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    QPainter painter(&bild);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient verlauf(groesse * 0.35, groesse * 0.35, groesse * 0.7);
+    verlauf.setColorAt(0.0, farbe.lighter(170));
+    verlauf.setColorAt(1.0, farbe.darker(220));
+    painter.setBrush(verlauf);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(0, 0, groesse, groesse);
+    return bild;
+}
+
+QPixmap bildOder(ui::Pictures& bilder, const QString& name, QSize groesse, QColor ersatz)
+{
+    QPixmap bild = bilder.get(name, groesse);
+    return bild.isNull() ? scheibe(groesse.width(), ersatz) : bild;
+}
+
+QPixmap sternenhimmel()
+{
+    QPixmap bild(kBreite, kHoehe);
+    bild.fill(QColor(6, 8, 24));
+    QPainter painter(&bild);
+    // A fixed pattern of stars, the same at every start.
+    unsigned zustand = 12345;
+    for (int i = 0; i < 260; ++i) {
+        zustand = zustand * 1103515245u + 12345u;
+        const int x = static_cast<int>((zustand >> 8) % kBreite);
+        zustand = zustand * 1103515245u + 12345u;
+        const int y = static_cast<int>((zustand >> 8) % kHoehe);
+        const int hell = 120 + static_cast<int>((zustand >> 4) % 136);
+        painter.setPen(QColor(hell, hell, hell));
+        painter.drawPoint(x, y);
+    }
+    return bild;
+}
+
+QLabel* marker(QWidget* parent)
+{
+    auto* m = new QLabel(parent);
+    m->setFixedSize(kMarkerGroesse, kMarkerGroesse);
+    m->setStyleSheet(QStringLiteral("background: #40e040; border: 1px solid #103010; border-radius: 4px;"));
+    m->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m->hide();
+    return m;
+}
+
+} // namespace
+
 Sol::Sol(ui::Host& host) : ui::Screen(host)
 {
     setObjectName(QStringLiteral("Sol"));
-    setWindowTitle(QStringLiteral("Selvaran 2400"));
+    setWindowTitle(QStringLiteral("Selvaran 2400 - Systemansicht"));
+    baueFenster();
+    Form_Load();
 }
+
+void Sol::baueFenster()
+{
+    setFixedSize(kBreite, kHoehe);
+    setMouseTracking(true);
+    ui::Pictures& bilder = host_.pictures();
+
+    Picture1 = new QLabel(this);
+    Picture1->setGeometry(0, 0, kBreite, kHoehe);
+    QPixmap hintergrund = bilder.get(QStringLiteral("hintergrund_sol"), QSize(kBreite, kHoehe));
+    Picture1->setPixmap(hintergrund.isNull() ? sternenhimmel() : hintergrund);
+    Picture1->setMouseTracking(true);
+    Picture1->installEventFilter(this);
+
+    const int sonnePixel = kSonneGroesse / kTwipsProPixel;
+    Sonne = new ui::ClickLabel(Picture1);
+    Sonne->setHoverHighlight(false);
+    Sonne->setGeometry(kSonneLinks / kTwipsProPixel, kSonneOben / kTwipsProPixel, sonnePixel, sonnePixel);
+    Sonne->setPixmap(bildOder(bilder, QStringLiteral("sonne"), QSize(sonnePixel, sonnePixel), QColor(255, 190, 40)));
+
+    static const std::array<QColor, 7> ersatzFarbe{QColor(), QColor(200, 90, 40), QColor(190, 160, 90),
+                                                   QColor(130, 130, 150), QColor(60, 160, 80),
+                                                   QColor(200, 200, 60), QColor(150, 200, 230)};
+    for (int i = 1; i <= kAnzahlPlaneten; ++i) {
+        const int g = kPlanetGroesse[i];
+        auto* planet = new ui::ClickLabel(Picture1);
+        planet->setHoverHighlight(false);
+        planet->resize(g, g);
+        planet->setPixmap(bildOder(bilder, QStringLiteral("sol_planet_%1").arg(i), QSize(g, g), ersatzFarbe[i]));
+        planet->setToolTip(ui::qs(planetName(i)));
+        connect(planet, &ui::ClickLabel::clicked, this, [this, i] { Planet_Click(i); });
+        connect(planet, &ui::ClickLabel::doubleClicked, this, [this, i] { Planet_DblClick(i); });
+        Planet[i] = planet;
+        Shape1[i - 1] = marker(Picture1);
+    }
+
+    Label1 = new QLabel(this);
+    Label1->setGeometry(kListeLinks - 16, 12, kBreite - kListeLinks + 4, 26);
+    Label1->setStyleSheet(QStringLiteral("color: #f0f0ff; font-weight: bold; font-size: 11pt;"));
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(kListeLinks, kListeOben, kListeBreite, kAnzahlOrte * kZeilenHoehe + 4);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setUniformItemSizes(true);
+    List1->setStyleSheet(QStringLiteral("QListWidget { background: rgba(10, 14, 40, 210); color: #e0e8ff; "
+                                        "border: 1px solid #506090; } QListWidget::item { height: %1px; }")
+                             .arg(kZeilenHoehe));
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int) { List1_Click(); });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { List1_Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { List1_DblClick(); });
+    for (int row = 0; row < kAnzahlOrte; ++row) {
+        auto* m = marker(this);
+        m->move(kListeLinks - kMarkerGroesse - 6, kListeOben + 2 + row * kZeilenHoehe + (kZeilenHoehe - kMarkerGroesse) / 2);
+        Shape2[row] = m;
+    }
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setReadOnly(true);
+    Text1->setGeometry(kListeLinks + kListeBreite + 10, kListeOben, kBreite - kListeLinks - kListeBreite - 20,
+                       kAnzahlOrte * kZeilenHoehe + 4);
+    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgba(10, 14, 40, 210); color: #e0e8ff; "
+                                        "border: 1px solid #506090; }"));
+
+    Command1 = new QPushButton(QStringLiteral("Turn"), this);
+    Command1->setGeometry(kBreite - 120, kHoehe - 56, 100, 36);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Label2 = new ui::ClickLabel(this);
+    Label2->setGeometry(kListeLinks, kHoehe - 64, 100, 44);
+    QPixmap zurueck = bilder.get(QStringLiteral("knopf_zurueck"), QSize(100, 44));
+    if (zurueck.isNull()) {
+        Label2->setText(QStringLiteral("Zurück"));
+        Label2->setAlignment(Qt::AlignCenter);
+        Label2->setStyleSheet(QStringLiteral("color: #f0f0ff; background: rgba(40, 50, 90, 220); font-weight: bold;"));
+    } else {
+        Label2->setPixmap(zurueck);
+    }
+    Label2->setToolTip(QStringLiteral("Abbrechen"));
+    Label2->hide();
+    connect(Label2, &ui::ClickLabel::clicked, this, [this] { Label2_Click(); });
+    connect(Label2, &ui::ClickLabel::hovered, this, [this] { Label2_MouseMove(); });
+
+    Timer1.setInterval(kTimerIntervall);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+
+void Sol::Form_Load()
+{
+    for (int i = 1; i <= kAnzahlPlaneten; ++i) {
+        Umlaufgeschwindigkeit[i] = kGeschwindigkeit[i];
+    }
+    List1->clear();
+    for (int pos = 1; pos <= kAnzahlOrte; ++pos) {
+        List1->addItem(ui::qs(routenOrt(pos)));
+    }
+    for (int i = 1; i <= kAnzahlPlaneten; ++i) {
+        setzePlanet(i, static_cast<float>(kStartLinks[i]), static_cast<float>(kStartOben));
+    }
+}
+
+void Sol::rebuild()
+{
+    Spielstand& s = host_.state();
+    const int c = s.AktuellerSpieler;
+    musik();
+    Timer1.start();
+
+    Label2->setVisible(s.SchiffeGewaehlt);
+    Label2->setHighlighted(false);
+    Command1->setVisible(Label2->isHidden());
+    Label1->setText(s.SchiffeGewaehlt ? QString::fromUtf8(kPrompt) : ui::qs(s.FirmenName[c]));
+
+    // New orbits: every planet starts again from its place on the line, at a new whole-number angle.
+    // The radius is the distance of the centres plus the sun's full width, as the map has always drawn it.
+    for (int i = 1; i <= kAnzahlPlaneten; ++i) {
+        const float halbePlanet = kPlanetGroesse[i] * kTwipsProPixel / 2.0F;
+        Umlaufradius[i] = static_cast<float>(kStartLinks[i]) + halbePlanet - static_cast<float>(kSonneLinks)
+                          + kSonneGroesse / 2.0F;
+        Umlaufwinkel[i] = static_cast<double>(zahlen::Int(kStartwinkelBereich * host_.random().Rnd()));
+        setzePlanet(i, static_cast<float>(kStartLinks[i]), static_cast<float>(kStartOben));
+        Shape1[i - 1]->setVisible(s.Besucht[c][i]);
+    }
+
+    Zeilenmarker();
+
+    // The row of the planet the player came from is chosen again, which also makes it the view.
+    if (s.KampfModus == 0) {
+        if (istPlanet(s.VorigeAnsicht[c])) {
+            waehleZeile(zeileVon(planetNummer(s.VorigeAnsicht[c])));
+        }
+    }
+}
+
+void Sol::Zeilenmarker()
+{
+    const Spielstand& s = host_.state();
+    const int c = s.AktuellerSpieler;
+    for (int row = 0; row < List1->count(); ++row) {
+        const std::string ort = ui::ss(List1->item(row)->text());
+        bool da = false;
+        // Only the location counts, whatever kind of unit stands there.
+        for (int slot = kErsterSlot; slot <= kLetzterRoutenSlot && !da; ++slot) {
+            da = s.SchiffOrt[c][slot] == ort;
+        }
+        Shape2[row]->setVisible(da);
+    }
+}
+
+void Sol::setzePlanet(int planet, float links, float oben)
+{
+    planetLinks_[planet] = links;
+    planetOben_[planet] = oben;
+    ui::ClickLabel* bild = Planet[planet];
+    bild->move(pixel(links), pixel(oben));
+    QLabel* m = Shape1[planet - 1];
+    m->move(bild->x() + bild->width() + 2, bild->y() + (bild->height() - kMarkerGroesse) / 2);
+}
+
+void Sol::Timer1_Timer()
+{
+    if (isHidden()) {
+        Timer1.stop();
+        return;
+    }
+    const float cx = kSonneLinks + kSonneGroesse / 2.0F;
+    const float cy = kSonneOben + kSonneGroesse / 2.0F;
+    for (int i = 1; i <= kAnzahlPlaneten; ++i) {
+        Umlaufwinkel[i] += Umlaufgeschwindigkeit[i] / kTeilerProTick;
+        if (Umlaufwinkel[i] >= kWinkelGrenze) {
+            // The angle starts again from 0; the planet stays where it is for this step.
+            Umlaufwinkel[i] = 0.0;
+            continue;
+        }
+        const auto links = static_cast<float>(cx + Umlaufradius[i] * std::cos(Umlaufwinkel[i]));
+        const auto oben = static_cast<float>(cy + Umlaufradius[i] * std::sin(Umlaufwinkel[i]));
+        setzePlanet(i, links, oben);
+    }
+}
+
+void Sol::showEvent(QShowEvent* event)
+{
+    ui::Screen::showEvent(event);
+    Timer1.start();
+}
+
+void Sol::hideEvent(QHideEvent* event)
+{
+    // No animation while nobody sees the map.
+    Timer1.stop();
+    ui::Screen::hideEvent(event);
+}
+
+bool Sol::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Picture1 && event->type() == QEvent::MouseMove) {
+        Form_MouseMove();
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+void Sol::Form_MouseMove() { Label2->setHighlighted(false); }
+
+void Sol::Label2_MouseMove() { Label2->setHighlighted(true); }
+
+bool Sol::menschAmZug() const
+{
+    const Spielstand& s = host_.state();
+    return s.AktuellerSpieler <= s.Spieleranzahl;
+}
+
+void Sol::List1_Click()
+{
+    if (!menschAmZug()) {
+        return;
+    }
+    QListWidgetItem* item = List1->currentItem();
+    if (item == nullptr) {
+        return;
+    }
+    Spielstand& s = host_.state();
+    const std::string ort = ui::ss(item->text());
+    s.Ansicht[s.AktuellerSpieler] = ort;
+    if (routenPosition(ort) != 0) {
+        Text1->setPlainText(ui::lines(datenblatt::fuer(ort)));
+    }
+}
+
+void Sol::Planet_Click(int index)
+{
+    if (!menschAmZug() || index < 1 || index > kAnzahlPlaneten) {
+        return;
+    }
+    Spielstand& s = host_.state();
+    s.Ansicht[s.AktuellerSpieler] = planetName(index);
+    waehleZeile(zeileVon(index));
+}
+
+void Sol::waehleZeile(int row)
+{
+    {
+        const QSignalBlocker still(List1);
+        List1->setCurrentRow(row);
+    }
+    List1_Click();
+}
+
+void Sol::List1_DblClick() { doppelklick(true); }
+
+void Sol::Planet_DblClick(int) { doppelklick(false); }
+
+void Sol::doppelklick(bool ausListe)
+{
+    if (!menschAmZug()) {
+        return;
+    }
+    Spielstand& s = host_.state();
+    const int c = s.AktuellerSpieler;
+    const std::string ort = s.Ansicht[c];
+    // The click before every double-click has chosen a location; without one there is nothing to do.
+    if (routenPosition(ort) == 0) {
+        return;
+    }
+    if (!s.SchiffeGewaehlt) {
+        if (planetNummer(ort) == 0) {
+            betreten(c, ort);
+        } else if (!s.Besucht[c][planetNummer(ort)]) {
+            host_.platform().messageBox(ausListe ? kNieErreichtListe : kNieErreichtPlanet);
+        } else {
+            Timer1.stop();
+            s.KampfModus = 0;
+            s.VorigeAnsicht[c] = ort;
+            hide();
+            zurueckZumPlaneten();
+        }
+    } else if (s.KampfModus == 0) {
+        zielPlanetenschirm(c, ort, ausListe);
+    } else {
+        zielKampffeld(c, ort, ausListe);
+    }
+}
+
+// A navigation point can only be looked at where the company has a unit on the route.
+void Sol::betreten(int c, const std::string& ort)
+{
+    Spielstand& s = host_.state();
+    bool da = false;
+    for (int slot = kErsterSlot; slot <= kLetzterRoutenSlot && !da; ++slot) {
+        da = s.SchiffOrt[c][slot] == ort;
+    }
+    if (!da) {
+        host_.platform().messageBox(kKeinSchiff);
+        return;
+    }
+    Timer1.stop();
+    planetAuswahlAufheben();
+    s.KampfModus = 1;
+    hide();
+    zumKampfschirm();
+}
+
+// Units chosen on the planet screen: the list keeps "Geschw. nicht anpassen" in mind, a planet
+// picture always sends the fleet at its common speed.
+void Sol::zielPlanetenschirm(int c, const std::string& ort, bool ausListe)
+{
+    Spielstand& s = host_.state();
+    const bool eigeneGeschw = ausListe && geschwNichtAnpassen();
+    for (int slot : planetAuswahl()) {
+        s.SchiffZiel[c][slot] = ort;
+        s.ReiseSpeed[c][slot] = eigeneGeschw ? s.SchiffReise[c][slot] : s.GesamtSpeed;
+    }
+    Timer1.stop();
+    hide();
+    s.Ansicht[c] = s.VorigeAnsicht[c];
+    if (planetNummer(s.VorigeAnsicht[c]) != 0) {
+        zurueckZumPlaneten();
+    } else {
+        zumKampfschirm();
+    }
+}
+
+// Units chosen on the battle field travel at the speed of the slowest of them, at most 10; only
+// when they leave a planet may the list send each at its own speed.
+void Sol::zielKampffeld(int c, const std::string& ort, bool ausListe)
+{
+    Spielstand& s = host_.state();
+    const std::vector<int> einheiten = kampfAuswahl();
+    int flotte = kHoechstSpeed;
+    for (int slot : einheiten) {
+        flotte = std::min(flotte, static_cast<int>(s.SchiffReise[c][slot]));
+    }
+    s.GesamtSpeed = static_cast<std::uint8_t>(flotte);
+    const bool eigeneGeschw = ausListe && geschwNichtAnpassen() && planetNummer(s.VorigeAnsicht[c]) != 0;
+    for (int slot : einheiten) {
+        s.SchiffZiel[c][slot] = ort;
+        s.ReiseSpeed[c][slot] = eigeneGeschw ? s.SchiffReise[c][slot] : static_cast<std::uint8_t>(flotte);
+    }
+    Timer1.stop();
+    s.Ansicht[c] = s.VorigeAnsicht[c];
+    hide();
+    zumKampfschirm();
+}
+
+void Sol::Label2_Click()
+{
+    Spielstand& s = host_.state();
+    const int c = s.AktuellerSpieler;
+    s.Ansicht[c] = s.VorigeAnsicht[c];
+    hide();
+    if (planetNummer(s.VorigeAnsicht[c]) == 0) {
+        zumKampfschirm();
+    } else {
+        zurueckZumPlaneten();
+    }
+}
+
+void Sol::Command1_Click()
+{
+    // The end of turn lands with the round engine.
+}
+
+void Sol::zurueckZumPlaneten()
+{
+    Planeten& planeten = host_.planeten();
+    planeten.setEnabled(true);
+    planeten.present();
+}
+
+void Sol::zumKampfschirm() { host_.war().present(); }
+
+void Sol::musik()
+{
+    Spielstand& s = host_.state();
+    ui::Platform& platform = host_.platform();
+    platform.music(2).command("close");
+    if (!hintergrundmusik()) {
+        return;
+    }
+    ui::MediaDevice& hintergrund = platform.music(1);
+    if (!s.MusikLaeuft) {
+        hintergrund.command("open");
+        hintergrund.command("play");
+        s.MusikLaeuft = true;
+    }
+    // A piece that has played to its end starts again from the beginning.
+    if (hintergrund.reachedEnd()) {
+        hintergrund.command("play");
+    }
+}
+
+std::vector<int> Sol::planetAuswahl() { return {}; }
+std::vector<int> Sol::kampfAuswahl() { return {}; }
+void Sol::planetAuswahlAufheben() {}
+bool Sol::geschwNichtAnpassen() { return false; }
+// The information screen's "Hintergrundmusik" counts as ticked until that screen has its options.
+bool Sol::hintergrundmusik() { return true; }

@@ -2,9 +2,109 @@
 
 #include "ui/Screen.h"
 
-// The system map.
+#include <QTimer>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class ClickLabel;
+}
+
+// The system map: the sun with the six planets circling it, the 23 route locations with a marker
+// where the current company has a unit, the data sheet of the chosen location, entering a location,
+// and in destination mode the travel order for the units chosen on the planet screen or the battle
+// field. Shown by present(), which rebuilds it for the current company.
 class Sol : public ui::Screen {
     Q_OBJECT
 public:
     explicit Sol(ui::Host& host);
+
+    // The build-up at every showing: music, mode, captions, new orbits, markers, preselected row.
+    void rebuild() override;
+
+    // One animation step of all six planets.
+    void Timer1_Timer();
+    // Choosing a location: the selected row, or planet 1 to 6.
+    void List1_Click();
+    void Planet_Click(int index);
+    // Entering the chosen location, or in destination mode giving the travel order.
+    void List1_DblClick();
+    void Planet_DblClick(int index);
+    // The back button of destination mode.
+    void Label2_Click();
+    // "Turn": ends the current company's turn.
+    void Command1_Click();
+    // Mouse moves over the window drop the back button's hover frame; over the button they set it.
+    void Form_MouseMove();
+    void Label2_MouseMove();
+
+    // Shows the marker of every list row where the current company has a unit in slots 1 to 100.
+    void Zeilenmarker();
+
+    // The planets' place in the window's units (twips, 15 to a pixel).
+    float planetLinks(int planet) const { return planetLinks_[planet]; }
+    float planetOben(int planet) const { return planetOben_[planet]; }
+
+    // Where the sun sits and how large it is, in twips; every orbit runs around its centre.
+    static constexpr int kTwipsProPixel = 15;
+    static constexpr int kSonneLinks = 2445;
+    static constexpr int kSonneOben = 3495;
+    static constexpr int kSonneGroesse = 900;
+    // The animation steps every 16 ms (about 60 frames a second).
+    static constexpr int kTimerIntervall = 16;
+
+    // Controls, named as the game names them; arrays indexed as given (Planet 1 to 6).
+    QLabel* Picture1 = nullptr;
+    ui::ClickLabel* Sonne = nullptr;
+    std::array<ui::ClickLabel*, 7> Planet{};
+    QListWidget* List1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    std::array<QLabel*, 6> Shape1{};
+    std::array<QLabel*, 23> Shape2{};
+    QLabel* Label1 = nullptr;
+    ui::ClickLabel* Label2 = nullptr;
+    QTimer Timer1;
+
+    // The orbits, indexed by planet number 1 to 6: angular speed, angle in radians, radius in twips.
+    std::array<double, 7> Umlaufgeschwindigkeit{};
+    std::array<double, 7> Umlaufwinkel{};
+    std::array<float, 7> Umlaufradius{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void baueFenster();
+    void setzePlanet(int planet, float links, float oben);
+    void waehleZeile(int row);
+    // Enter the location or give the order; `ausListe` tells a list double-click from a planet's.
+    void doppelklick(bool ausListe);
+    void betreten(int c, const std::string& ort);
+    void zielPlanetenschirm(int c, const std::string& ort, bool ausListe);
+    void zielKampffeld(int c, const std::string& ort, bool ausListe);
+    void zurueckZumPlaneten();
+    void zumKampfschirm();
+    void musik();
+    bool menschAmZug() const;
+
+    // What the map needs of other screens.
+    std::vector<int> planetAuswahl();
+    std::vector<int> kampfAuswahl();
+    void planetAuswahlAufheben();
+    bool geschwNichtAnpassen();
+    bool hintergrundmusik();
+
+    std::array<float, 7> planetLinks_{};
+    std::array<float, 7> planetOben_{};
 };

@@ -1,0 +1,309 @@
+#include "system/Sol.h"
+
+#include "battle/War.h"
+#include "core/Route.h"
+#include "core/StartWerte.h"
+#include "planet/Planeten.h"
+#include "tests/support/GameTest.h"
+#include "ui/ClickLabel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+class SolTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        startwerteLaden(state());
+        state().Spieleranzahl = 2;
+        state().AktuellerSpieler = 1;
+        state().FirmenName[1] = "Sternwerft";
+        state().FirmenName[2] = "Orbital AG";
+    }
+
+    Sol& sol() { return app().sol(); }
+    int zeileVon(const std::string& ort) { return routenPosition(ort) - 1; }
+    void klickeZeile(const std::string& ort) { sol().List1->setCurrentRow(zeileVon(ort)); }
+    // A list double-click: the platform's click comes first.
+    void doppelklickeZeile(const std::string& ort)
+    {
+        klickeZeile(ort);
+        sol().List1_Click();
+        sol().List1_DblClick();
+    }
+    std::string text1() { return sol().Text1->toPlainText().toStdString(); }
+};
+
+TEST_F(SolTest, ListHoldsTheRouteInOrderAndTheWindowItsCaption)
+{
+    EXPECT_EQ(sol().windowTitle().toStdString(), "Selvaran 2400 - Systemansicht");
+    ASSERT_EQ(sol().List1->count(), 23);
+    EXPECT_EQ(sol().List1->item(4)->text().toStdString(), "2 - TARD");
+    for (int row = 0; row < 23; ++row) {
+        EXPECT_EQ(sol().List1->item(row)->text().toStdString(), routenOrt(row + 1));
+    }
+}
+
+TEST_F(SolTest, ChoosingARowMakesItTheViewAndShowsItsSheetOnSeparateLines)
+{
+    klickeZeile("nav b");
+    EXPECT_EQ(state().Ansicht[1], "nav b");
+    EXPECT_EQ(text1(), "Navigationspunkt b\nHier befindet sich ein Asteroidenfeld");
+    EXPECT_EQ(sol().Text1->document()->blockCount(), 2);
+}
+
+TEST_F(SolTest, ClickingAPlanetChoosesItsRow)
+{
+    sol().Planet_Click(4);
+    EXPECT_EQ(state().Ansicht[1], "4 - ARKTURUS");
+    EXPECT_EQ(sol().List1->currentRow(), 10);
+    EXPECT_EQ(text1().substr(0, 15), "PLANET ARKTURUS");
+}
+
+TEST_F(SolTest, NormalModeShowsTheCompanyAndTurnDestinationModeThePromptAndBackButton)
+{
+    sol().rebuild();
+    EXPECT_EQ(sol().Label1->text().toStdString(), "Sternwerft");
+    EXPECT_FALSE(sol().Command1->isHidden());
+    EXPECT_TRUE(sol().Label2->isHidden());
+
+    state().SchiffeGewaehlt = true;
+    sol().rebuild();
+    EXPECT_EQ(sol().Label1->text().toStdString(), "Auf Bestimmungsort doppelklicken");
+    EXPECT_TRUE(sol().Command1->isHidden());
+    EXPECT_FALSE(sol().Label2->isHidden());
+    EXPECT_EQ(sol().Label2->toolTip().toStdString(), "Abbrechen");
+}
+
+TEST_F(SolTest, MarkersShowReachedPlanetsAndRowsWithAUnitInSlotsUpTo100)
+{
+    state().Besucht[1][5] = true;
+    state().SchiffOrt[1][100] = "nav d";   // the type code is not looked at
+    state().SchiffTyp[1][100] = 0;
+    state().SchiffOrt[1][101] = "nav c";   // above the route slots: no marker
+    state().SchiffTyp[1][101] = 1;
+    state().SchiffOrt[2][1] = "nav a";     // another company's unit
+    state().SchiffTyp[2][1] = 1;
+    sol().rebuild();
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(!sol().Shape1[i - 1]->isHidden(), i == 2 || i == 5) << i;
+    }
+    for (int row = 0; row < 23; ++row) {
+        EXPECT_EQ(!sol().Shape2[row]->isHidden(), row == zeileVon("nav d")) << row;
+    }
+}
+
+TEST_F(SolTest, EachShowingPutsThePlanetsOnTheirLineAtNewWholeNumberAngles)
+{
+    random().script({0.0, 0.05, 0.15, 0.55, 0.95, 0.999});
+    sol().rebuild();
+    const int links[] = {0, 3024, 3348, 3564, 3888, 4212, 4680};
+    const double winkel[] = {0, 0, 0, 1, 5, 9, 9};
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_FLOAT_EQ(sol().planetLinks(i), static_cast<float>(links[i])) << i;
+        EXPECT_FLOAT_EQ(sol().planetOben(i), 3720.0F) << i;
+        EXPECT_DOUBLE_EQ(sol().Umlaufwinkel[i], winkel[i]) << i;
+        // The radius is the centre distance plus the sun's full width.
+        const float halbePlanet = static_cast<float>(sol().Planet[i]->width() * Sol::kTwipsProPixel) / 2.0F;
+        EXPECT_FLOAT_EQ(sol().Umlaufradius[i],
+                        static_cast<float>(links[i]) + halbePlanet - Sol::kSonneLinks + Sol::kSonneGroesse / 2.0F)
+            << i;
+    }
+}
+
+TEST_F(SolTest, ATickMovesEachPlanetAlongItsCircleAroundTheSun)
+{
+    random().script({0.0, 0.1, 0.2, 0.3, 0.4, 0.5});
+    sol().present();
+    const double speed[] = {0, 0.9, 0.7, 0.5, 0.3, 0.2, 0.1};
+    sol().Timer1_Timer();
+    const double cx = Sol::kSonneLinks + Sol::kSonneGroesse / 2.0;
+    const double cy = Sol::kSonneOben + Sol::kSonneGroesse / 2.0;
+    for (int i = 1; i <= 6; ++i) {
+        const double w = (i - 1) + speed[i] / 40.0;
+        EXPECT_DOUBLE_EQ(sol().Umlaufwinkel[i], w) << i;
+        EXPECT_NEAR(sol().planetLinks(i), cx + sol().Umlaufradius[i] * std::cos(w), 0.01) << i;
+        EXPECT_NEAR(sol().planetOben(i), cy + sol().Umlaufradius[i] * std::sin(w), 0.01) << i;
+        EXPECT_EQ(sol().Planet[i]->x(), std::lround(sol().planetLinks(i) / Sol::kTwipsProPixel)) << i;
+    }
+}
+
+TEST_F(SolTest, AnAngleReaching90StartsAgainFromZeroAndThePlanetWaitsOneStep)
+{
+    sol().present();
+    sol().Timer1_Timer();
+    const float links = sol().planetLinks(1);
+    const float oben = sol().planetOben(1);
+    sol().Umlaufwinkel[1] = 90.0 - 0.9 / 40.0;
+    sol().Timer1_Timer();
+    EXPECT_EQ(sol().Umlaufwinkel[1], 0.0);
+    EXPECT_EQ(sol().planetLinks(1), links);
+    EXPECT_EQ(sol().planetOben(1), oben);
+    sol().Timer1_Timer();
+    EXPECT_DOUBLE_EQ(sol().Umlaufwinkel[1], 0.9 / 40.0);
+    EXPECT_NE(sol().planetLinks(1), links);
+}
+
+TEST_F(SolTest, TheAnimationRunsOnlyWhileTheMapIsShown)
+{
+    sol().present();
+    EXPECT_TRUE(sol().Timer1.isActive());
+    EXPECT_EQ(sol().Timer1.interval(), 16);
+    sol().hide();
+    EXPECT_FALSE(sol().Timer1.isActive());
+    // A tick that arrives while hidden moves nothing and switches the timer off.
+    sol().Timer1.start();
+    const float links = sol().planetLinks(3);
+    sol().Timer1_Timer();
+    EXPECT_EQ(sol().planetLinks(3), links);
+    EXPECT_FALSE(sol().Timer1.isActive());
+}
+
+TEST_F(SolTest, ThePlanetTheCompanyCameFromIsPreselectedOnlyOutsideABattleContext)
+{
+    struct Fall {
+        int kampfModus;
+        const char* vorige;
+        int zeile;   // -1: the selection stays as it was
+    };
+    const Fall faelle[] = {{0, "3 - CORRENA", 6}, {0, "6 - RIMON", 22}, {1, "3 - CORRENA", -1},
+                           {0, "nav c", -1},      {0, "", -1}};
+    for (const Fall& f : faelle) {
+        sol().List1->setCurrentRow(1);
+        state().Ansicht[1] = "nav k";
+        state().KampfModus = static_cast<std::uint8_t>(f.kampfModus);
+        state().VorigeAnsicht[1] = f.vorige;
+        sol().rebuild();
+        if (f.zeile < 0) {
+            EXPECT_EQ(sol().List1->currentRow(), 1) << f.vorige;
+            EXPECT_EQ(state().Ansicht[1], "nav k") << f.vorige;
+        } else {
+            EXPECT_EQ(sol().List1->currentRow(), f.zeile) << f.vorige;
+            EXPECT_EQ(state().Ansicht[1], f.vorige);
+        }
+    }
+}
+
+TEST_F(SolTest, DuringAComputerCompanysTurnClicksChangeNothing)
+{
+    state().AktuellerSpieler = 3;
+    state().Ansicht[3] = "nav g";
+    state().SchiffOrt[3][1] = "nav a";
+    sol().List1->setCurrentRow(zeileVon("nav a"));
+    sol().List1_Click();
+    sol().List1_DblClick();
+    sol().Planet_Click(2);
+    sol().Planet_DblClick(2);
+    EXPECT_EQ(state().Ansicht[3], "nav g");
+    EXPECT_EQ(text1(), "");
+    EXPECT_FALSE(app().created(&app().war()) && app().war().isVisible());
+}
+
+TEST_F(SolTest, EnteringANavigationPointNeedsAUnitInARouteSlot)
+{
+    state().SchiffOrt[1][101] = "nav e";
+    state().SchiffTyp[1][101] = 1;
+    sol().present();
+    platform().answer(ui::Answer::Ok, "Sie haben kein Schiff an diesem Ort");
+    doppelklickeZeile("nav e");
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    EXPECT_EQ(platform().boxes[0].text, "Sie haben kein Schiff an diesem Ort");
+    EXPECT_EQ(state().Ansicht[1], "nav e");
+    EXPECT_TRUE(sol().isVisible());
+    EXPECT_EQ(state().KampfModus, 0);
+}
+
+TEST_F(SolTest, EnteringANavigationPointShowsTheBattleScreenAsAView)
+{
+    state().SchiffOrt[1][7] = "nav e";
+    sol().present();
+    doppelklickeZeile("nav e");
+    EXPECT_EQ(state().KampfModus, 1);
+    EXPECT_EQ(state().Ansicht[1], "nav e");
+    EXPECT_EQ(state().VorigeAnsicht[1], "2 - TARD");
+    EXPECT_FALSE(sol().isVisible());
+    EXPECT_FALSE(sol().Timer1.isActive());
+    EXPECT_TRUE(app().war().isVisible());
+}
+
+TEST_F(SolTest, APlanetNeverReachedCannotBeEnteredWithTheHandlersOwnMessage)
+{
+    state().SchiffZiel[1][1] = "4 - ARKTURUS";   // on its way there is not enough
+    state().SchiffOrt[1][1] = "nav g";
+    sol().present();
+    platform().answer(ui::Answer::Ok);
+    doppelklickeZeile("4 - ARKTURUS");
+    platform().answer(ui::Answer::Ok);
+    sol().Planet_Click(4);
+    sol().Planet_DblClick(4);
+    ASSERT_EQ(platform().boxes.size(), 2u);
+    EXPECT_EQ(platform().boxes[0].text,
+              "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können.");
+    EXPECT_EQ(platform().boxes[1].text,
+              "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können");
+    EXPECT_TRUE(sol().isVisible());
+    EXPECT_EQ(state().Ansicht[1], "4 - ARKTURUS");
+}
+
+TEST_F(SolTest, AReachedPlanetIsEnteredWithoutAUnitThere)
+{
+    state().VorigeAnsicht[1] = "";
+    state().KampfModus = 1;
+    app().planeten().setEnabled(false);
+    sol().present();
+    sol().Planet_Click(2);
+    sol().Planet_DblClick(2);
+    EXPECT_EQ(state().KampfModus, 0);
+    EXPECT_EQ(state().VorigeAnsicht[1], "2 - TARD");
+    EXPECT_FALSE(sol().isVisible());
+    EXPECT_TRUE(app().planeten().isEnabled());
+}
+
+TEST_F(SolTest, TheBackButtonRestoresTheViewAndReturnsToThePlanet)
+{
+    state().SchiffeGewaehlt = true;
+    app().planeten().setEnabled(false);
+    sol().present();
+    klickeZeile("nav h");
+    EXPECT_EQ(state().Ansicht[1], "nav h");
+    sol().Label2_Click();
+    EXPECT_EQ(state().Ansicht[1], "2 - TARD");
+    EXPECT_FALSE(sol().isVisible());
+    EXPECT_TRUE(app().planeten().isEnabled());
+}
+
+TEST_F(SolTest, TheBackButtonReturnsToTheBattleScreenAtANavigationPoint)
+{
+    state().SchiffeGewaehlt = true;
+    state().KampfModus = 1;
+    state().Ansicht[1] = state().VorigeAnsicht[1] = "nav f";
+    sol().present();
+    klickeZeile("1 - KRELL");
+    sol().Label2_Click();
+    EXPECT_EQ(state().Ansicht[1], "nav f");
+    EXPECT_TRUE(app().war().isVisible());
+}
+
+TEST_F(SolTest, ShowingTheMapClosesBattleMusicAndStartsTheBackgroundOnce)
+{
+    sol().rebuild();
+    EXPECT_EQ(platform().battle.commands, (std::vector<std::string>{"close"}));
+    EXPECT_EQ(platform().background.commands, (std::vector<std::string>{"open", "play"}));
+    EXPECT_TRUE(state().MusikLaeuft);
+    platform().background.commands.clear();
+    sol().rebuild();
+    EXPECT_TRUE(platform().background.commands.empty());
+    // A piece that has played to its end starts again.
+    platform().background.setReachedEnd(true);
+    sol().rebuild();
+    EXPECT_EQ(platform().background.commands, (std::vector<std::string>{"play"}));
+}
+
+} // namespace
