@@ -107,11 +107,25 @@ QPixmap sternenhimmel()
     return bild;
 }
 
-QLabel* marker(QWidget* parent)
+// The green dot beside a reached planet or a list row with a unit; a ready picture, so that moving it
+// with its planet costs no more than moving the planet.
+QPixmap markerBild()
+{
+    QPixmap bild(kMarkerGroesse, kMarkerGroesse);
+    bild.fill(Qt::transparent);
+    QPainter painter(&bild);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(16, 48, 16));
+    painter.setBrush(QColor(64, 224, 64));
+    painter.drawEllipse(QRectF(0.5, 0.5, kMarkerGroesse - 1.0, kMarkerGroesse - 1.0));
+    return bild;
+}
+
+QLabel* marker(QWidget* parent, const QPixmap& bild)
 {
     auto* m = new QLabel(parent);
     m->setFixedSize(kMarkerGroesse, kMarkerGroesse);
-    m->setStyleSheet(QStringLiteral("background: #40e040; border: 1px solid #103010; border-radius: 4px;"));
+    m->setPixmap(bild);
     m->setAttribute(Qt::WA_TransparentForMouseEvents);
     m->hide();
     return m;
@@ -132,6 +146,7 @@ void Sol::baueFenster()
     setFixedSize(kBreite, kHoehe);
     setMouseTracking(true);
     ui::Pictures& bilder = host_.pictures();
+    const QPixmap punkt = markerBild();
 
     Picture1 = new QLabel(this);
     Picture1->setGeometry(0, 0, kBreite, kHoehe);
@@ -159,7 +174,7 @@ void Sol::baueFenster()
         connect(planet, &ui::ClickLabel::clicked, this, [this, i] { Planet_Click(i); });
         connect(planet, &ui::ClickLabel::doubleClicked, this, [this, i] { Planet_DblClick(i); });
         Planet[i] = planet;
-        Shape1[i - 1] = marker(Picture1);
+        Shape1[i - 1] = marker(Picture1, punkt);
     }
 
     Label1 = new QLabel(this);
@@ -178,7 +193,7 @@ void Sol::baueFenster()
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { List1_Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { List1_DblClick(); });
     for (int row = 0; row < kAnzahlOrte; ++row) {
-        auto* m = marker(this);
+        auto* m = marker(this, punkt);
         m->move(kListeLinks - kMarkerGroesse - 6, kListeOben + 2 + row * kZeilenHoehe + (kZeilenHoehe - kMarkerGroesse) / 2);
         Shape2[row] = m;
     }
@@ -294,7 +309,9 @@ void Sol::Timer1_Timer()
     }
     const float cx = kSonneLinks + kSonneGroesse / 2.0F;
     const float cy = kSonneOben + kSonneGroesse / 2.0F;
+    QRect bewegt;
     for (int i = 1; i <= kAnzahlPlaneten; ++i) {
+        bewegt |= Planet[i]->geometry() | Shape1[i - 1]->geometry();
         Umlaufwinkel[i] += Umlaufgeschwindigkeit[i] / kTeilerProTick;
         if (Umlaufwinkel[i] >= kWinkelGrenze) {
             // The angle starts again from 0; the planet stays where it is for this step.
@@ -304,7 +321,11 @@ void Sol::Timer1_Timer()
         const auto links = static_cast<float>(cx + Umlaufradius[i] * std::cos(Umlaufwinkel[i]));
         const auto oben = static_cast<float>(cy + Umlaufradius[i] * std::sin(Umlaufwinkel[i]));
         setzePlanet(i, links, oben);
+        bewegt |= Planet[i]->geometry() | Shape1[i - 1]->geometry();
     }
+    // One rectangle around everything that moved is repainted in one plain copy, which costs far less
+    // than the many small pieces the single moves would leave.
+    Picture1->update(bewegt);
 }
 
 void Sol::showEvent(QShowEvent* event)
