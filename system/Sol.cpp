@@ -6,6 +6,7 @@
 #include "core/Spielstand.h"
 #include "core/Zahlen.h"
 #include "planet/Planeten.h"
+#include "start/Zugwechsel.h"
 #include "battle/War.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
@@ -504,10 +505,7 @@ void Sol::Label2_Click()
     }
 }
 
-void Sol::Command1_Click()
-{
-    // The end of turn lands with the round engine.
-}
+void Sol::Command1_Click() { host_.zugwechsel().RundeBeenden(zugende::Knopf::Systemkarte); }
 
 void Sol::zurueckZumPlaneten()
 {

@@ -291,6 +291,19 @@ TEST_F(SolTest, TheBackButtonReturnsToTheBattleScreenAtANavigationPoint)
     EXPECT_TRUE(app().war().isVisible());
 }
 
+TEST_F(SolTest, TurnEndsTheTurnFromTheMapAndTheCompanyLooksAtItsViewToReturnTo)
+{
+    state().Spieleranzahl = 1;
+    state().Ansicht[1] = "nav c";
+    state().VorigeAnsicht[1] = "";
+    sol().present();
+    sol().Command1_Click();
+    EXPECT_EQ(state().Runde, 1);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(state().Ansicht[1], "");
+    EXPECT_TRUE(sol().isVisible());
+}
+
 TEST_F(SolTest, ShowingTheMapClosesBattleMusicAndStartsTheBackgroundOnce)
 {
     sol().rebuild();
