@@ -15,6 +15,7 @@
 #include "ui/Platform.h"
 #include "ui/Text.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -536,9 +537,12 @@ void Sol::musik()
     }
 }
 
-std::vector<int> Sol::planetAuswahl() { return {}; }
+std::vector<int> Sol::planetAuswahl() { return host_.planeten().gewaehlteSlots(); }
+
 std::vector<int> Sol::kampfAuswahl() { return {}; }
-void Sol::planetAuswahlAufheben() {}
-bool Sol::geschwNichtAnpassen() { return false; }
-// The information screen's "Hintergrundmusik" counts as ticked until that screen has its options.
-bool Sol::hintergrundmusik() { return true; }
+
+void Sol::planetAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
+
+bool Sol::geschwNichtAnpassen() { return host_.planeten().Check1->isChecked(); }
+
+bool Sol::hintergrundmusik() { return host_.wahl().Check1->isChecked(); }

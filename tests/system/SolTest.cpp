@@ -7,6 +7,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -289,6 +290,97 @@ TEST_F(SolTest, TheBackButtonReturnsToTheBattleScreenAtANavigationPoint)
     sol().Label2_Click();
     EXPECT_EQ(state().Ansicht[1], "nav f");
     EXPECT_TRUE(app().war().isVisible());
+}
+
+// Three units of company 1 at Tard with travel speeds 2, 4 and 3; the planet screen selects the first
+// and the third and opens the map through its destination row "Systemansicht...!".
+class SolZielTest : public SolTest {
+protected:
+    void SetUp() override
+    {
+        SolTest::SetUp();
+        const int reise[] = {0, 2, 4, 3};
+        for (int slot = 1; slot <= 3; ++slot) {
+            state().SchiffTyp[1][slot] = 9;
+            state().SchiffOrt[1][slot] = "2 - TARD";
+            state().SchiffReise[1][slot] = static_cast<std::uint8_t>(reise[slot]);
+        }
+        state().AnzahlSchiffe[1] = 3;
+        Planeten& planeten = app().planeten();
+        planeten.present();
+        planeten.Image3_Click(1);
+        planeten.Image3_Click(3);
+    }
+
+    void zielModusOeffnen(bool eigeneGeschw)
+    {
+        Planeten& planeten = app().planeten();
+        planeten.Check1->setChecked(eigeneGeschw);
+        planeten.List2->setCurrentRow(6);
+        planeten.List2_Click();
+        ASSERT_TRUE(sol().isVisible());
+        ASSERT_TRUE(state().SchiffeGewaehlt);
+    }
+};
+
+TEST_F(SolZielTest, DestinationModeWaitsForADoubleClickWithoutTurn)
+{
+    zielModusOeffnen(false);
+    EXPECT_EQ(state().GesamtSpeed, 2);
+    EXPECT_TRUE(sol().Command1->isHidden());
+    EXPECT_FALSE(sol().Label2->isHidden());
+    EXPECT_EQ(sol().Label1->text().toStdString(), "Auf Bestimmungsort doppelklicken");
+    EXPECT_FALSE(app().planeten().isEnabled());
+}
+
+TEST_F(SolZielTest, AListDoubleClickGivesEachUnitItsOwnSpeedWhenTheBoxIsTicked)
+{
+    zielModusOeffnen(true);
+    doppelklickeZeile("nav k");
+    EXPECT_EQ(state().SchiffZiel[1][1], "nav k");
+    EXPECT_EQ(state().SchiffZiel[1][2], "");
+    EXPECT_EQ(state().SchiffZiel[1][3], "nav k");
+    EXPECT_EQ(state().ReiseSpeed[1][1], 2);
+    EXPECT_EQ(state().ReiseSpeed[1][3], 3);
+    // Back on the planet the map was opened from, the selection still standing.
+    EXPECT_EQ(state().Ansicht[1], "2 - TARD");
+    EXPECT_FALSE(sol().isVisible());
+    EXPECT_TRUE(app().planeten().isEnabled());
+    EXPECT_TRUE(state().SchiffeGewaehlt);
+}
+
+TEST_F(SolZielTest, AListDoubleClickSendsTheFleetAtItsSpeedWhenTheBoxIsClear)
+{
+    zielModusOeffnen(false);
+    doppelklickeZeile("5 - HEPHESTO");
+    EXPECT_EQ(state().SchiffZiel[1][1], "5 - HEPHESTO");
+    EXPECT_EQ(state().SchiffZiel[1][3], "5 - HEPHESTO");
+    EXPECT_EQ(state().ReiseSpeed[1][1], 2);
+    EXPECT_EQ(state().ReiseSpeed[1][3], 2);
+}
+
+TEST_F(SolZielTest, APlanetDoubleClickAlwaysSendsTheFleetAtItsSpeed)
+{
+    zielModusOeffnen(true);
+    sol().Planet_Click(1);
+    sol().Planet_DblClick(1);
+    EXPECT_EQ(state().SchiffZiel[1][1], "1 - KRELL");
+    EXPECT_EQ(state().SchiffZiel[1][3], "1 - KRELL");
+    EXPECT_EQ(state().ReiseSpeed[1][1], 2);
+    EXPECT_EQ(state().ReiseSpeed[1][3], 2);
+    EXPECT_EQ(state().Ansicht[1], "2 - TARD");
+}
+
+TEST_F(SolZielTest, EnteringANavigationPointDropsThePlanetScreensSelection)
+{
+    state().SchiffOrt[1][2] = "nav d";
+    app().planeten().setEnabled(false);
+    state().SchiffeGewaehlt = false;
+    sol().present();
+    ASSERT_TRUE(app().planeten().Auswahl.irgendeine());
+    doppelklickeZeile("nav d");
+    EXPECT_FALSE(app().planeten().Auswahl.irgendeine());
+    EXPECT_EQ(state().KampfModus, 1);
 }
 
 TEST_F(SolTest, TurnEndsTheTurnFromTheMapAndTheCompanyLooksAtItsViewToReturnTo)
