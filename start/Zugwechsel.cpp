@@ -15,6 +15,7 @@
 #include "system/Wahl.h"
 #include "ui/Host.h"
 #include "ui/Platform.h"
+#include "ui/Text.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -98,6 +99,9 @@ void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
     }
 
     stand.Ansicht[firma] = stand.VorigeAnsicht[firma];
+    if (knopf == zugende::Knopf::Systemkarte) {
+        host_.sol().Zeilenmarker();
+    }
     zugende::Einkommenstest(stand, host_.random(), firma, knopf);
     uebergeben(firma, knopf);
 }
@@ -177,6 +181,7 @@ bool Zugwechsel::kampfAustragen(int firma, const std::string& ort, zugende::Knop
     if (knopf == zugende::Knopf::Systemkarte) {
         host_.sol().hide();
     }
+    host_.sol().Timer1.stop();
     War& war = host_.war();
     war.present();
     const bool weiter = host_.platform().waitUntilHidden(war);
@@ -204,7 +209,12 @@ void Zugwechsel::protokollieren(zugende::Knopf knopf, const std::string& zeilen)
     if (knopf == zugende::Knopf::Planet) {
         host_.planeten().meldungenAnhaengen(zeilen);
         host_.planeten().Text1->setEnabled(true);
+        return;
     }
+    QPlainTextEdit& log = *host_.sol().Text1;
+    log.moveCursor(QTextCursor::End);
+    log.insertPlainText(ui::lines(zeilen));
+    log.moveCursor(QTextCursor::End);
 }
 
 void Zugwechsel::ereignisseZeigen(const std::string& zeilen)

@@ -9,8 +9,11 @@
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "tests/support/GameTest.h"
+#include "ui/Text.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -291,6 +294,28 @@ TEST_F(Zugwechsel, FromTheSystemMapTheViewIsEmptiedAndTheMapComesBack)
     EXPECT_EQ(state().Ansicht[1], "3 - CORRENA");
     EXPECT_FALSE(app().sol().isVisible());
     EXPECT_TRUE(app().planeten().isVisible());
+}
+
+TEST_F(Zugwechsel, TurnOnTheMapLogsRepairsThereAndMarksTheRowsOfTheNewCompany)
+{
+    state().Spieleranzahl = 2;
+    state().Ansicht[2] = "";
+    state().VorigeAnsicht[2] = "";
+    schiff(2, 1, "2 - TARD");
+    schiff(2, 2, "nav c", "nav a", 1);
+    state().Schaden[2][1] = 3;
+    state().Gebaeude[2][2][1] = gebaeudetyp::Werkstatt;
+    Sol& sol = app().sol();
+    sol.present();
+    sol.Command1_Click();
+    EXPECT_EQ(sol.Text1->toPlainText().count(QString::fromUtf8("-> Schiff repariert für  30,-")), 1);
+    EXPECT_EQ(app().planeten().Text1->toPlainText().count(QStringLiteral("repariert")), 0);
+    EXPECT_TRUE(sol.isVisible());
+    for (int zeile = 0; zeile < sol.List1->count(); ++zeile) {
+        const std::string ort = ui::ss(sol.List1->item(zeile)->text());
+        EXPECT_EQ(!sol.Shape2[static_cast<std::size_t>(zeile)]->isHidden(), ort == "2 - TARD" || ort == "nav b")
+            << ort;
+    }
 }
 
 TEST_F(Zugwechsel, AfterTurnANewCompanyInSpaceGetsTheSystemMap)
