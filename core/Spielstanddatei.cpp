@@ -26,9 +26,11 @@ namespace spielstanddatei {
 
 namespace {
 
-// No saved game comes near this size (a full game is well under a megabyte); anything larger is
+// No saved game comes near this size (a full game is a few hundred kilobytes); anything larger is
 // not one, and reading it whole would only cost memory.
 constexpr std::size_t kGroessteDatei = 64u * 1024u * 1024u;
+// Room for a number's text in the file's form.
+constexpr std::size_t kZahlPuffer = 64;
 // How much of a faulty field a message quotes.
 constexpr std::size_t kZitatLaenge = 40;
 
@@ -55,7 +57,6 @@ bool istRumpf(long long code)
 // A number's text as the file holds it: no leading blank, "." as the decimal point, no leading zero
 // before the point (".5", "-.25"), the fraction only when there is one. Floating-point values are
 // written in the shortest form that reads back to the same value.
-constexpr std::size_t kZahlPuffer = 64;
 template <typename T>
 void zahlAnhaengen(std::string& ziel, T wert)
 {
