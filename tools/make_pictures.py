@@ -943,12 +943,12 @@ def knopf_zurueck():
 # --- Exchange ships and the empty design slot ---------------------------------------------------------
 
 
-def boerse_schiff(k):
+def boerse_schiff(k):  # the light fighter, the standard warship and the standard freighter
     w, h = 128, 80
     seeds = {1: 31, 2: 32, 3: 33}
     b = rect(1, 1, w - 2, h - 2, "url(#space)", "#3f8fc0", 1.4, rx=6)
     b += stars(random.Random(seeds[k]), w, h, 30)
-    drawing, scale, x, y = {1: (unit_9, 1.1, 28, 5), 2: (unit_13, 1.15, 27, 3), 3: (unit_11, 1.2, 26, 1)}[k]
+    drawing, scale, x, y = {1: (unit_1, 1.15, 27, 3), 2: (unit_3, 1.15, 27, 3), 3: (unit_9, 1.15, 27, 3)}[k]
     b += f'<g transform="translate({x} {y}) scale({scale})">{drawing()}</g>'
     return b, w, h
 
