@@ -135,7 +135,7 @@ TEST_F(ZugTest, ACompanyThatLooksAtTheSystemGetsTheMapAtItsTurn)
     planeten.Label14_Click();
     EXPECT_TRUE(app().sol().isVisible());
     EXPECT_EQ(s.VorigeAnsicht[1], "");
-    app().zugwechsel().RundeBeenden(zugende::Knopf::Systemkarte);
+    app().sol().Command1_Click();
     EXPECT_EQ(s.AktuellerSpieler, 2);
     EXPECT_FALSE(app().wait().isVisible());
     ASSERT_TRUE(planeten.isVisible());
@@ -151,6 +151,31 @@ TEST_F(ZugTest, ACompanyThatLooksAtTheSystemGetsTheMapAtItsTurn)
     EXPECT_FALSE(app().wait().isVisible());
     EXPECT_TRUE(app().sol().isVisible());
     EXPECT_FALSE(planeten.isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZugTest, TurnOnTheMapRepairsAtAWorkshopAndLogsItOnTheMap)
+{
+    neuesSpiel({"Nova"}, 3);
+    Spielstand& s = state();
+    friedlich(1);
+    hoechsteWuerfe();
+    s.Gebaeude[1][kTard][1] = gebaeudetyp::Werkstatt;
+    const int slot = einheitGeben(1, "2 - TARD");
+    s.Schaden[1][slot] = 3;
+
+    app().planeten().Label14_Click();
+    ASSERT_TRUE(app().sol().isVisible());
+    app().sol().Command1_Click();
+    EXPECT_EQ(s.Runde, 1);
+    EXPECT_EQ(s.Schaden[1][slot], 0);
+    EXPECT_FALSE(app().wait().isVisible());
+    // The company still looks at the system: the map comes back with the repair in its log.
+    ASSERT_TRUE(app().sol().isVisible());
+    EXPECT_TRUE(app().sol().Text1->toPlainText().contains(QString::fromUtf8("-> Schiff repariert für  30,-")));
 }
 
 } // namespace
