@@ -1,13 +1,13 @@
 #include "system/Sol.h"
 
-#include "system/Datenblatt.h"
+#include "battle/War.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Zahlen.h"
 #include "planet/Planeten.h"
 #include "start/Zugwechsel.h"
-#include "battle/War.h"
+#include "system/Datenblatt.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
 #include "ui/Host.h"
@@ -32,8 +32,6 @@ namespace {
 
 constexpr int kAnzahlPlaneten = 6;
 constexpr int kAnzahlOrte = 23;
-constexpr int kErsterSlot = 1;
-constexpr int kLetzterRoutenSlot = 100;
 constexpr int kHoechstSpeed = 10;
 
 // The planets start every showing on one horizontal line to the right of the sun (twips).
@@ -65,6 +63,17 @@ const char* const kNieErreichtListe =
     "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können.";
 const char* const kNieErreichtPlanet =
     "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können";
+
+// True when one of the company's route slots 1 to 100 stands at the location, whatever its unit type.
+bool hatEinheitAn(const Spielstand& s, int c, const std::string& ort)
+{
+    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+        if (s.SchiffOrt[c][slot] == ort) {
+            return true;
+        }
+    }
+    return false;
+}
 
 int pixel(double twips) { return static_cast<int>(std::lround(twips / Sol::kTwipsProPixel)); }
 
@@ -283,13 +292,7 @@ void Sol::Zeilenmarker()
     const Spielstand& s = host_.state();
     const int c = s.AktuellerSpieler;
     for (int row = 0; row < List1->count(); ++row) {
-        const std::string ort = ui::ss(List1->item(row)->text());
-        bool da = false;
-        // Only the location counts, whatever kind of unit stands there.
-        for (int slot = kErsterSlot; slot <= kLetzterRoutenSlot && !da; ++slot) {
-            da = s.SchiffOrt[c][slot] == ort;
-        }
-        Shape2[row]->setVisible(da);
+        Shape2[row]->setVisible(hatEinheitAn(s, c, ui::ss(List1->item(row)->text())));
     }
 }
 
@@ -436,11 +439,7 @@ void Sol::doppelklick(bool ausListe)
 void Sol::betreten(int c, const std::string& ort)
 {
     Spielstand& s = host_.state();
-    bool da = false;
-    for (int slot = kErsterSlot; slot <= kLetzterRoutenSlot && !da; ++slot) {
-        da = s.SchiffOrt[c][slot] == ort;
-    }
-    if (!da) {
+    if (!hatEinheitAn(s, c, ort)) {
         host_.platform().messageBox(kKeinSchiff);
         return;
     }
@@ -539,7 +538,21 @@ void Sol::musik()
 
 std::vector<int> Sol::planetAuswahl() { return host_.planeten().gewaehlteSlots(); }
 
-std::vector<int> Sol::kampfAuswahl() { return {}; }
+// The units of the current company that the player marked for relocation on the battle field.
+std::vector<int> Sol::kampfAuswahl()
+{
+    const War& war = host_.war();
+    const int c = host_.state().AktuellerSpieler;
+    std::vector<int> einheiten;
+    for (int zelle = 1; zelle <= feld::Zellen; ++zelle) {
+        const int slot = war.SlotSchiff[zelle];
+        if (war.Image1[zelle].BorderStyle == 1 && war.FeldBesitzer[zelle] == c && slot >= 1
+            && slot <= grenzen::BewegteSlots) {
+            einheiten.push_back(slot);
+        }
+    }
+    return einheiten;
+}
 
 void Sol::planetAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
 

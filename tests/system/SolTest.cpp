@@ -383,6 +383,106 @@ TEST_F(SolZielTest, EnteringANavigationPointDropsThePlanetScreensSelection)
     EXPECT_EQ(state().KampfModus, 1);
 }
 
+// Units marked on the battle field: company 1 has travel speeds 3 and 5 in slots 4 and 6, marked in
+// cells 21 and 45; a third unit (slot 8) stands unmarked in cell 60, a pirate marked in cell 70.
+class SolKampfTest : public SolTest {
+protected:
+    void SetUp() override
+    {
+        SolTest::SetUp();
+        const int reise[] = {3, 5, 1};
+        const int einheiten[] = {4, 6, 8};
+        for (int k = 0; k < 3; ++k) {
+            state().SchiffTyp[1][einheiten[k]] = 1;
+            state().SchiffReise[1][einheiten[k]] = static_cast<std::uint8_t>(reise[k]);
+        }
+        markieren(21, 1, 4, true);
+        markieren(45, 1, 6, true);
+        markieren(60, 1, 8, false);
+        markieren(70, 5, 2, true);
+        state().KampfModus = 1;
+        state().SchiffeGewaehlt = true;
+    }
+
+    void markieren(int zelle, int besitzer, int slot, bool rahmen)
+    {
+        War& war = app().war();
+        war.SlotSchiff[zelle] = static_cast<std::uint8_t>(slot);
+        war.FeldBesitzer[zelle] = static_cast<std::uint8_t>(besitzer);
+        war.Image1[zelle].BorderStyle = rahmen ? 1 : 0;
+    }
+
+    void vonOrt(const std::string& ort, bool eigeneGeschw)
+    {
+        for (int slot : {4, 6, 8}) {
+            state().SchiffOrt[1][slot] = ort;
+        }
+        state().Ansicht[1] = state().VorigeAnsicht[1] = ort;
+        app().planeten().Check1->setChecked(eigeneGeschw);
+        sol().present();
+    }
+};
+
+TEST_F(SolKampfTest, FromANavigationPointEveryOrderUsesTheSlowestMarkedUnitsSpeed)
+{
+    vonOrt("nav f", true);
+    doppelklickeZeile("nav h");
+    EXPECT_EQ(state().GesamtSpeed, 3);
+    EXPECT_EQ(state().SchiffZiel[1][4], "nav h");
+    EXPECT_EQ(state().SchiffZiel[1][6], "nav h");
+    EXPECT_EQ(state().SchiffZiel[1][8], "");
+    EXPECT_EQ(state().SchiffZiel[5][2], "");
+    EXPECT_EQ(state().ReiseSpeed[1][4], 3);
+    EXPECT_EQ(state().ReiseSpeed[1][6], 3);
+    EXPECT_EQ(state().Ansicht[1], "nav f");
+    EXPECT_FALSE(sol().isVisible());
+    EXPECT_TRUE(app().war().isVisible());
+}
+
+TEST_F(SolKampfTest, FromAPlanetTheListMaySendEachUnitAtItsOwnSpeedButAPlanetPictureNever)
+{
+    vonOrt("3 - CORRENA", true);
+    doppelklickeZeile("nav c");
+    EXPECT_EQ(state().GesamtSpeed, 3);
+    EXPECT_EQ(state().ReiseSpeed[1][4], 3);
+    EXPECT_EQ(state().ReiseSpeed[1][6], 5);
+    // The list order from the battle field also goes back to the battle screen.
+    EXPECT_EQ(state().Ansicht[1], "3 - CORRENA");
+    EXPECT_FALSE(sol().isVisible());
+    EXPECT_TRUE(app().war().isVisible());
+
+    // The battle screen's set-up has dropped the marks: the player marks the two units again.
+    app().war().hide();
+    markieren(21, 1, 4, true);
+    markieren(45, 1, 6, true);
+    vonOrt("3 - CORRENA", true);
+    sol().Planet_Click(6);
+    sol().Planet_DblClick(6);
+    EXPECT_EQ(state().SchiffZiel[1][6], "6 - RIMON");
+    EXPECT_EQ(state().ReiseSpeed[1][4], 3);
+    EXPECT_EQ(state().ReiseSpeed[1][6], 3);
+}
+
+TEST_F(SolKampfTest, TheFleetSpeedStartsFromTenAndAStandingUnitHoldsEveryoneBack)
+{
+    state().SchiffReise[1][4] = 12;
+    state().SchiffReise[1][6] = 15;
+    vonOrt("nav f", false);
+    doppelklickeZeile("nav a");
+    EXPECT_EQ(state().GesamtSpeed, 10);
+    EXPECT_EQ(state().ReiseSpeed[1][4], 10);
+
+    app().war().hide();
+    markieren(21, 1, 4, true);
+    markieren(45, 1, 6, true);
+    state().SchiffReise[1][6] = 0;
+    vonOrt("nav f", false);
+    doppelklickeZeile("nav a");
+    EXPECT_EQ(state().GesamtSpeed, 0);
+    EXPECT_EQ(state().ReiseSpeed[1][4], 0);
+    EXPECT_EQ(state().ReiseSpeed[1][6], 0);
+}
+
 TEST_F(SolTest, TurnEndsTheTurnFromTheMapAndTheCompanyLooksAtItsViewToReturnTo)
 {
     state().Spieleranzahl = 1;
