@@ -496,6 +496,22 @@ TEST_F(SolTest, TurnEndsTheTurnFromTheMapAndTheCompanyLooksAtItsViewToReturnTo)
     EXPECT_TRUE(sol().isVisible());
 }
 
+TEST_F(SolTest, ARepairDuringATurnEndedOnTheMapIsLoggedInTheMapsTextBox)
+{
+    state().Spieleranzahl = 1;
+    state().VorigeAnsicht[1] = "";
+    state().SchiffTyp[1][1] = 9;
+    state().SchiffOrt[1][1] = "2 - TARD";
+    state().Schaden[1][1] = 5;
+    state().Gebaeude[1][2][1] = 6;   // a finished WERKSTATT
+    state().Geldmittel[1] = 1000;
+    sol().present();
+    sol().Text1->clear();
+    sol().Command1_Click();
+    EXPECT_EQ(state().Schaden[1][1], 0);
+    EXPECT_EQ(text1(), "-> Schiff repariert für  50,-\n");
+}
+
 TEST_F(SolTest, ShowingTheMapClosesBattleMusicAndStartsTheBackgroundOnce)
 {
     sol().rebuild();
