@@ -77,6 +77,11 @@ constexpr int kAuktion = 1;
 constexpr int kBank = 2;
 constexpr int kInfo = 3;
 
+// The background music, a file beside the program.
+constexpr const char* kHintergrundmusik = "Marimba.mid";
+constexpr int kMusikHintergrund = 1;
+constexpr int kMusikKampf = 2;
+
 const QColor kHintergrund(14, 18, 30);
 const QColor kSchrift(228, 232, 240);
 
@@ -413,9 +418,9 @@ void Planeten::erstesLaden()
     Combo1->setCurrentIndex(0);
     ScrollSperre = false;
     // The background music starts with the first load whatever the music option says.
-    ui::MediaDevice& musik = host_.platform().music(1);
+    ui::MediaDevice& musik = host_.platform().music(kMusikHintergrund);
     musik.command("close");
-    musik.setFileName("Marimba.mid");
+    musik.setFileName(kHintergrundmusik);
     musik.command("open");
     musik.command("play");
 }
@@ -435,11 +440,11 @@ void Planeten::musikFortsetzen()
 {
     Spielstand& s = host_.state();
     ui::Platform& platform = host_.platform();
-    platform.music(2).command("close");
+    platform.music(kMusikKampf).command("close");
     if (!host_.wahl().Check1->isChecked()) {
         return;
     }
-    ui::MediaDevice& musik = platform.music(1);
+    ui::MediaDevice& musik = platform.music(kMusikHintergrund);
     if (!s.MusikLaeuft) {
         musik.command("open");
         musik.command("play");

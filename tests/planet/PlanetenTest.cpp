@@ -1,5 +1,6 @@
 #include "planet/Bauen.h"
 #include "planet/Planeten.h"
+#include "system/Boerse.h"
 #include "system/Markt.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
@@ -376,6 +377,22 @@ TEST_F(PlanetenTest, TheFourthAuctionTryAtLevelThreeIsRefused)
     EXPECT_EQ(state().VorigeAnsicht[kFirma], "2 - TARD");
     ASSERT_EQ(platform().boxes.size(), 2u);
     EXPECT_EQ(platform().boxes[1].text, absage);
+}
+
+TEST_F(PlanetenTest, TheExchangeRecordsTheViewAndHandsBackWhenClosed)
+{
+    einheit(1, 2);
+    planeten().present();
+    planeten().Image3_Click(1);
+    state().VorigeAnsicht[kFirma] = "nav c";
+    planeten().Label4_Click(0);
+    EXPECT_EQ(state().VorigeAnsicht[kFirma], "2 - TARD");
+    EXPECT_FALSE(planeten().Auswahl.irgendeine());
+    EXPECT_FALSE(planeten().isEnabled());
+    EXPECT_TRUE(app().boerse().isVisible());
+    app().boerse().hide();
+    EXPECT_TRUE(planeten().isEnabled());
+    EXPECT_TRUE(planeten().isVisible());
 }
 
 TEST_F(PlanetenTest, IntoSpaceDropsTheSelectionAndOpensTheMap)
