@@ -19,6 +19,9 @@ namespace ui {
 
 namespace {
 
+// Dialogs have no parent window: the screens' dark style sheets would otherwise cascade into them
+// and make the dialogs' own labels unreadable. Application modality still blocks every screen.
+
 // Ends a nested event loop as soon as the watched widget is hidden or destroyed.
 class HideWatcher : public QObject {
 public:
@@ -79,7 +82,8 @@ QtPlatform::~QtPlatform()
 
 Answer QtPlatform::messageBox(const std::string& text, Buttons buttons, const std::string& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle) : qs(title));
     box.setText(lines(text));
     switch (buttons) {
@@ -124,7 +128,7 @@ Answer QtPlatform::messageBox(const std::string& text, Buttons buttons, const st
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)
 {
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(),
+    QString text = QInputDialog::getText(nullptr,
                                          title.empty() ? QString::fromUtf8(kAppTitle) : qs(title), lines(prompt),
                                          QLineEdit::Normal, qs(defaultText), &ok);
     return ok ? ss(text) : std::string();
@@ -132,7 +136,8 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 
 std::string QtPlatform::saveFileName(const std::string& filter)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(kAppTitle), QDir::currentPath(), qtFilter(filter));
+    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), QDir::currentPath(), qtFilter(filter));
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -144,7 +149,8 @@ std::string QtPlatform::saveFileName(const std::string& filter)
 
 std::string QtPlatform::openFileName(const std::string& filter)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(kAppTitle), QDir::currentPath(), qtFilter(filter));
+    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), QDir::currentPath(), qtFilter(filter));
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
