@@ -80,7 +80,6 @@ constexpr int kInfo = 3;
 // The background music, a file beside the program.
 constexpr const char* kHintergrundmusik = "Marimba.mid";
 constexpr int kMusikHintergrund = 1;
-constexpr int kMusikKampf = 2;
 
 const QColor kHintergrund(14, 18, 30);
 const QColor kSchrift(228, 232, 240);
@@ -436,25 +435,7 @@ void Planeten::neuesSpielStarten()
     s.NeuesSpielAusstehend = false;
 }
 
-void Planeten::musikFortsetzen()
-{
-    Spielstand& s = host_.state();
-    ui::Platform& platform = host_.platform();
-    platform.music(kMusikKampf).command("close");
-    if (!host_.wahl().Check1->isChecked()) {
-        return;
-    }
-    ui::MediaDevice& musik = platform.music(kMusikHintergrund);
-    if (!s.MusikLaeuft) {
-        musik.command("open");
-        musik.command("play");
-        s.MusikLaeuft = true;
-    }
-    // A piece that has played through starts over.
-    if (musik.reachedEnd()) {
-        musik.command("play");
-    }
-}
+void Planeten::musikFortsetzen() { host_.wahl().HintergrundmusikFortsetzen(); }
 
 void Planeten::rebuild()
 {

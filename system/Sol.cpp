@@ -516,25 +516,7 @@ void Sol::zurueckZumPlaneten()
 
 void Sol::zumKampfschirm() { host_.war().present(); }
 
-void Sol::musik()
-{
-    Spielstand& s = host_.state();
-    ui::Platform& platform = host_.platform();
-    platform.music(2).command("close");
-    if (!hintergrundmusik()) {
-        return;
-    }
-    ui::MediaDevice& hintergrund = platform.music(1);
-    if (!s.MusikLaeuft) {
-        hintergrund.command("open");
-        hintergrund.command("play");
-        s.MusikLaeuft = true;
-    }
-    // A piece that has played to its end starts again from the beginning.
-    if (hintergrund.reachedEnd()) {
-        hintergrund.command("play");
-    }
-}
+void Sol::musik() { host_.wahl().HintergrundmusikFortsetzen(); }
 
 std::vector<int> Sol::planetAuswahl() { return host_.planeten().gewaehlteSlots(); }
 
@@ -558,4 +540,3 @@ void Sol::planetAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
 
 bool Sol::geschwNichtAnpassen() { return host_.planeten().Check1->isChecked(); }
 
-bool Sol::hintergrundmusik() { return host_.wahl().Check1->isChecked(); }

@@ -103,7 +103,6 @@ private:
     std::vector<int> kampfAuswahl();
     void planetAuswahlAufheben();
     bool geschwNichtAnpassen();
-    bool hintergrundmusik();
 
     std::array<float, 7> planetLinks_{};
     std::array<float, 7> planetOben_{};

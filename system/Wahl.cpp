@@ -7,6 +7,7 @@
 #include "start/Start.h"
 #include "ui/ClickLabel.h"
 #include "ui/Host.h"
+#include "ui/Platform.h"
 #include "ui/Text.h"
 
 #include <QCheckBox>
@@ -147,4 +148,23 @@ void Wahl::Label8_Click()
 {
     // The planet screen takes over again when this screen goes.
     hide();
+}
+
+void Wahl::HintergrundmusikFortsetzen()
+{
+    Spielstand& s = host_.state();
+    ui::Platform& platform = host_.platform();
+    platform.music(2).command("close");
+    if (!Check1->isChecked()) {
+        return;
+    }
+    ui::MediaDevice& hintergrund = platform.music(1);
+    if (!s.MusikLaeuft) {
+        hintergrund.command("open");
+        hintergrund.command("play");
+        s.MusikLaeuft = true;
+    }
+    if (hintergrund.reachedEnd()) {
+        hintergrund.command("play");
+    }
 }

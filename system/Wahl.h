@@ -35,6 +35,10 @@ public:
     // "Schließen" of the information panel: back to the planet screen.
     void Label8_Click();
 
+    // Returning from a battle to the planet screen or the map: the battle music stops, and while
+    // "Hintergrundmusik" is ticked the background music plays on (starting over once it has ended).
+    void HintergrundmusikFortsetzen();
+
     QWidget* Picture1 = nullptr;   // election
     QWidget* Picture2 = nullptr;   // bank
     QWidget* Picture3 = nullptr;   // information and options
