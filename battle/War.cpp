@@ -221,8 +221,8 @@ void War::rebuild()
 
     if (kampf) {
         if (host_.wahl().Check2->isChecked()) {
-            platform.music(1).command("stop");
-            ui::MediaDevice& musik = platform.music(2);
+            platform.music(ui::kMusikHintergrund).command("stop");
+            ui::MediaDevice& musik = platform.music(ui::kMusikKampf);
             musik.command("close");
             musik.setFileName(host_.random().wuerfel(2) == 1 ? "battle1.mid" : "battle2.mid");
             musik.command("open");
@@ -1132,8 +1132,8 @@ void War::zerstoeren(int ziel, bool mitSchuetze)
             "Terrorherrschaft beendet ! Denn daran denken mit Sicherheit eine Menge Ihrer Untergegebenen. Herzlichen "
             "Glückwunsch und viel Glück !",
             ui::Buttons::Ok, "An " + st.FirmenName[a]);
-        platform.music(1).command("stop");
-        platform.music(2).command("stop");
+        platform.music(ui::kMusikHintergrund).command("stop");
+        platform.music(ui::kMusikKampf).command("stop");
         platform.quit();
         return;
     }

@@ -79,7 +79,6 @@ constexpr int kInfo = 3;
 
 // The background music, a file beside the program.
 constexpr const char* kHintergrundmusik = "Marimba.mid";
-constexpr int kMusikHintergrund = 1;
 
 const QColor kHintergrund(14, 18, 30);
 const QColor kSchrift(228, 232, 240);
@@ -417,7 +416,7 @@ void Planeten::erstesLaden()
     Combo1->setCurrentIndex(0);
     ScrollSperre = false;
     // The background music starts with the first load whatever the music option says.
-    ui::MediaDevice& musik = host_.platform().music(kMusikHintergrund);
+    ui::MediaDevice& musik = host_.platform().music(ui::kMusikHintergrund);
     musik.command("close");
     musik.setFileName(kHintergrundmusik);
     musik.command("open");

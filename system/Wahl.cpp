@@ -154,11 +154,11 @@ void Wahl::HintergrundmusikFortsetzen()
 {
     Spielstand& s = host_.state();
     ui::Platform& platform = host_.platform();
-    platform.music(2).command("close");
+    platform.music(ui::kMusikKampf).command("close");
     if (!Check1->isChecked()) {
         return;
     }
-    ui::MediaDevice& hintergrund = platform.music(1);
+    ui::MediaDevice& hintergrund = platform.music(ui::kMusikHintergrund);
     if (!s.MusikLaeuft) {
         hintergrund.command("open");
         hintergrund.command("play");

@@ -13,6 +13,9 @@ enum class Buttons { Ok, YesNo, OkCancel };
 inline constexpr const char* kAppTitle = "Selvaran 2400";
 // The filter of the saved-game dialogs, in the game's own notation ("Name|Pattern").
 inline constexpr const char* kSaveFilter = "Selvaran Saves (*.svs)|*.svs";
+// The two music devices: background music and battle music.
+inline constexpr int kMusikHintergrund = 1;
+inline constexpr int kMusikKampf = 2;
 
 // A MIDI player driven by the commands "open", "play", "stop" and "close".
 class MediaDevice {
@@ -57,7 +60,7 @@ public:
     virtual void beep() = 0;
     // Plays a WAV file from the folder beside the program; silent when it or the audio is missing.
     virtual void playSound(const std::string& fileName, bool synchronous) = 0;
-    // The two music devices: 1 background music, 2 battle music.
+    // One of the two music devices, kMusikHintergrund or kMusikKampf.
     virtual MediaDevice& music(int device) = 0;
 
     // Ends the program: stops the music, ends every wait and quits.

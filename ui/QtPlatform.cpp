@@ -218,7 +218,7 @@ void QtPlatform::beep() { QApplication::beep(); }
 
 void QtPlatform::playSound(const std::string& fileName, bool synchronous) { audio_.playWav(fileName, synchronous); }
 
-MediaDevice& QtPlatform::music(int device) { return device == 2 ? battle_ : background_; }
+MediaDevice& QtPlatform::music(int device) { return device == kMusikKampf ? battle_ : background_; }
 
 void QtPlatform::quit()
 {

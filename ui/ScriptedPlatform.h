@@ -62,7 +62,7 @@ public:
 
     void beep() override { ++beeps; }
     void playSound(const std::string& fileName, bool synchronous) override { sounds.push_back(fileName); }
-    MediaDevice& music(int device) override { return device == 2 ? battle : background; }
+    MediaDevice& music(int device) override { return device == kMusikKampf ? battle : background; }
 
     void quit() override;
     bool ending() const override { return ending_; }
