@@ -92,3 +92,28 @@ void Produzieren(Spielstand& s, int firma, int planet)
         eintrag = 0.0;
     }
 }
+
+void EntwurfVerwerfen(Spielstand& s, int firma, int slot)
+{
+    if (firma < 1 || firma > grenzen::Firmen || slot < 1 || slot > grenzen::Designs) {
+        return;
+    }
+    s.DesignName[firma][slot].clear();
+    s.DesignRumpf[firma][slot] = 0;
+    s.DesignStahl[firma][slot] = 0;
+    s.DesignTritan[firma][slot] = 0;
+    s.DesignReise[firma][slot] = 0;
+    s.DesignGefecht[firma][slot] = 0;
+    s.DesignFracht[firma][slot] = 0;
+    for (int k = 1; k <= grenzen::Ausstattung; ++k) {
+        s.DesignAusstattung[firma][slot][k].clear();
+    }
+    for (int planet = 1; planet <= grenzen::Planeten; ++planet) {
+        for (int e = 1; e <= grenzen::GebaeudeSlots; ++e) {
+            Variante& eintrag = s.Produktion[firma][planet][e];
+            if (!eintrag.leer() && eintrag.zahl() == slot) {
+                eintrag = 0.0;
+            }
+        }
+    }
+}

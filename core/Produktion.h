@@ -15,3 +15,9 @@ void Produzieren(Spielstand& s, int firma, int planet);
 // Writes a new unit built from design `design` of company `firma` into `slot` at `ort`: every field of
 // the unit, so nothing of an earlier unit in that slot stays.
 void EinheitAusDesign(Spielstand& s, int firma, int design, int slot, const std::string& ort);
+
+// Discards design `slot` (1..13) of company `firma`: hull, speeds, cargo and costs 0, name and items
+// empty, and every entry of the company's production queues on the six planets that names the slot
+// becomes 0, as a built entry does, so that no queue builds from an emptied slot or from a design
+// stored there later. Slots outside 1..13 change nothing.
+void EntwurfVerwerfen(Spielstand& s, int firma, int slot);

@@ -477,32 +477,13 @@ void Planeten::rebuild()
         slot->setToolTip(belegt ? QString::fromUtf8(gebaeudetyp::Namen[static_cast<std::size_t>(typ)].data()) : QString());
     }
 
-    const int anzahl = planetenregeln::symboleBelegen(s, c);
-    for (int k = 1; k <= Einheitenauswahl::kSymbole; ++k) {
-        ui::ClickLabel* symbol = Image3[static_cast<std::size_t>(k)];
-        if (k <= anzahl) {
-            const int typ = s.SchiffTyp[c][s.SlotSchiff[k]];
-            const QPixmap bild = bilder.unit(typ, {kSymbolBild, kSymbolBild});
-            if (bild.isNull()) {
-                symbol->setText(QString::number(typ));
-            } else {
-                symbol->setPixmap(bild);
-            }
-        } else {
-            symbol->clear();
-            // A mark never stays on an icon that shows no unit.
-            Auswahl.setzen(k, false);
-        }
-    }
+    einheitenZeigen();
 
     List1->clear();
     List1->addItem(QString::fromUtf8(pilotenrang::Namen[pilotenrang::Rekrut].data()));
     for (int k = 1; k <= grenzen::PoolPlaetze; ++k) {
         List1->addItem(ui::qs(s.PilotPool[c][p][k]));
     }
-
-    Label7->setVisible(anzahl > 0);
-    Command2->setVisible(anzahl > 0);
 
     s.SchiffeGewaehlt = Auswahl.irgendeine();
     summenUebernehmen();
@@ -523,6 +504,33 @@ void Planeten::rebuild()
     Combo1_Click();
     ScrollSperre = false;
     symboleZeichnen();
+}
+
+void Planeten::einheitenZeigen()
+{
+    Spielstand& s = host_.state();
+    const int c = s.AktuellerSpieler;
+    ui::Pictures& bilder = host_.pictures();
+    const int anzahl = planetenregeln::symboleBelegen(s, c);
+    for (int k = 1; k <= Einheitenauswahl::kSymbole; ++k) {
+        ui::ClickLabel* symbol = Image3[static_cast<std::size_t>(k)];
+        if (k <= anzahl) {
+            const int typ = s.SchiffTyp[c][s.SlotSchiff[k]];
+            const QPixmap bild = bilder.unit(typ, {kSymbolBild, kSymbolBild});
+            if (bild.isNull()) {
+                symbol->setText(QString::number(typ));
+            } else {
+                symbol->setPixmap(bild);
+            }
+        } else {
+            symbol->clear();
+            // A mark never stays on an icon that shows no unit.
+            Auswahl.setzen(k, false);
+        }
+    }
+
+    Label7->setVisible(anzahl > 0);
+    Command2->setVisible(anzahl > 0);
 }
 
 void Planeten::presented()

@@ -49,6 +49,11 @@ public:
     // Appends lines to the message log; the game ends each line with CR LF.
     void meldungenAnhaengen(const std::string& zeilen);
     void meldungenLeeren();
+    // Rewrites the money line of the current company.
+    void geldZeigen();
+    // Fills the 30 unit icons anew from the units of the current company on this planet (icon map,
+    // pictures, the "Alle Schiffe" line); marks on icons left empty are dropped.
+    void einheitenZeigen();
 
     // ---- Handlers ----
     void Form_MouseMove();
@@ -148,7 +153,6 @@ private:
     void auswahlAnzeigen(bool gewaehlt, int gesamtSpeed);
     void summenUebernehmen();
     void lagerZeigen();
-    void geldZeigen();
     void ueberlagern(ui::Screen& fenster);
     void bildlabel(ui::ClickLabel* label, const QString& bild, const QString& text);
 

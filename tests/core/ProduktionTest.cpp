@@ -200,6 +200,37 @@ TEST_F(ProduktionTest, AnEntryForAnEmptiedDesignSlotIsDroppedAndBuildsNothing)
     EXPECT_EQ(s->Geldmittel[Firma], 5000);
 }
 
+TEST_F(ProduktionTest, DiscardingADesignEmptiesItAndFreesEveryQueuePlaceNamingIt)
+{
+    s->Produktion[Firma][Planet][2] = Design;
+    s->Produktion[Firma][2][6] = Design;
+    s->Produktion[Firma][2][1] = 7.0;
+    s->Produktion[Firma + 1][Planet][1] = Design;  // another company's queue is its own
+
+    EntwurfVerwerfen(*s, Firma, Design);
+
+    EXPECT_EQ(s->DesignRumpf[Firma][Design], 0);
+    EXPECT_EQ(s->DesignName[Firma][Design], "");
+    EXPECT_EQ(s->DesignStahl[Firma][Design], 0);
+    EXPECT_EQ(s->DesignTritan[Firma][Design], 0);
+    EXPECT_EQ(s->DesignGefecht[Firma][Design], 0);
+    EXPECT_EQ(s->DesignFracht[Firma][Design], 0);
+    EXPECT_EQ(s->DesignAusstattung[Firma][Design][1], "");
+    EXPECT_EQ(s->Produktion[Firma][Planet][2].zahl(), 0);
+    EXPECT_EQ(s->Produktion[Firma][2][6].zahl(), 0);
+    EXPECT_EQ(s->Produktion[Firma][2][1].zahl(), 7);
+    EXPECT_EQ(s->Produktion[Firma + 1][Planet][1].zahl(), Design);
+
+    // A design stored later in the slot is not built by a place that named the old one.
+    s->DesignRumpf[Firma][Design] = 3;
+    s->DesignName[Firma][Design] = "Neu";
+    s->Lager[Firma][2][ware::Stahl] = 1000;
+    s->Lager[Firma][2][ware::Tritan] = 1000;
+    const auto vorher = s->AnzahlSchiffe[Firma];
+    Produzieren(*s, Firma, 2);
+    EXPECT_EQ(s->AnzahlSchiffe[Firma], vorher);
+}
+
 TEST(Einheitenslot, SlotBelegenRaisesAnzahlSchiffeOnlyWhenTheSlotIsHigher)
 {
     auto s = std::make_unique<Spielstand>();
