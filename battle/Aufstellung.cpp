@@ -6,7 +6,6 @@
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
-#include "core/Zahlen.h"
 
 #include <string>
 
@@ -28,7 +27,6 @@ constexpr int kGegnerErsteSpalte = 10;
 constexpr int kFesteZelle = 19;
 constexpr int kInstallationBasis = 100;
 
-int rnd(Random& random, int n) { return static_cast<int>(zahlen::Int(random.Rnd() * n)); }
 
 void naechsteZeile(int& zeile)
 {
@@ -137,7 +135,7 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
     // Asteroid fields at two navigation points; draws may repeat.
     const int asteroiden = ort == "nav i" ? 20 : (ort == "nav b" ? 10 : 0);
     for (int i = 0; i < asteroiden; ++i) {
-        const int c = rnd(random, feld::Zellen) + 1;
+        const int c = random.zahl(feld::Zellen) + 1;
         k.Image1[c].Bild = bild::Asteroid;
         k.SlotSchiff[c] = 99;
     }
@@ -152,7 +150,7 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
             naechsteZeile(k.PosY);
             const int block = kBlockBreite * ((hostInstallationen - kInstallationBasis) / kBlockGroesse);
             const int c = zelleZiehen(k, k.PosX, k.PosY,
-                                      [&] { return block + rnd(random, kHostBreite) + kHostErsteSpalte; });
+                                      [&] { return block + random.zahl(kHostBreite) + kHostErsteSpalte; });
             if (c != 0) {
                 installationEintragen(s, k, c, a, g, typ);
             }
@@ -170,7 +168,7 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
             naechsteZeile(k.PosY);
             const int block = kBlockBreite * (hostEinheiten / kBlockGroesse);
             const int c = zelleZiehen(k, k.PosX, k.PosY,
-                                      [&] { return block + rnd(random, kHostBreite) + kHostErsteSpalte; });
+                                      [&] { return block + random.zahl(kHostBreite) + kHostErsteSpalte; });
             const int typ = s.SchiffTyp[a][slot];
             if (typ > 0 && c != 0) {
                 einheitEintragen(k, c, a, slot, typ, false);
@@ -189,13 +187,13 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
             naechsteZeile(k.ZielY);
             const int block = kBlockBreite * (andereEinheiten / kBlockGroesse);
             int c = zelleZiehen(k, k.ZielX, k.ZielY,
-                                [&] { return block + rnd(random, kGegnerBreite) + kGegnerErsteSpalte; });
+                                [&] { return block + random.zahl(kGegnerBreite) + kGegnerErsteSpalte; });
             if (typ == einheitentyp::Station || typ == einheitentyp::Regierungssitz) {
                 k.ZielX = kFesteZelle;
                 k.ZielY = 0;
                 c = kFesteZelle;
             }
-            const int r = rnd(random, 2);
+            const int r = random.zahl(2);
             if (c == 0) {
                 continue;
             }
@@ -226,7 +224,7 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
                 const int block = kBlockBreite * ((andereInstallationen - kInstallationBasis) / kBlockGroesse);
                 int c = 0;
                 for (int versuch = 0; versuch < kMaxZiehungen && c == 0; ++versuch) {
-                    k.ZielX = block + rnd(random, kGegnerBreite) + kGegnerErsteSpalte;
+                    k.ZielX = block + random.zahl(kGegnerBreite) + kGegnerErsteSpalte;
                     if (!frei(k, k.ZielX + feld::Spalten * k.ZielY)) {
                         k.ZielX -= block;
                     }

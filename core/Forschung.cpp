@@ -79,7 +79,7 @@ public:
     int zufaelligOffene(int von, int bis)
     {
         for (;;) {
-            const int t = static_cast<int>(zahlen::Int((bis - von + 1) * random_.Rnd())) + von;
+            const int t = random_.zahl(bis - von + 1) + von;
             if (!erforscht(t)) {
                 return t;
             }
@@ -95,7 +95,7 @@ public:
         log_ += Zeilenende;
         s_.Ruf[firma_] = static_cast<float>(s_.Ruf[firma_] + RufJeErgebnis);
         if (art.aktienWurf > 0) {
-            aktienwertErhoehen(static_cast<int>(zahlen::Int(art.aktienWurf * random_.Rnd())));
+            aktienwertErhoehen(random_.zahl(art.aktienWurf));
         }
     }
 
@@ -136,7 +136,7 @@ private:
     bool versuchRuempfeUndAntriebe()
     {
         bool gefunden = false;
-        if (zahlen::Int(2 * random_.Rnd()) + 1 == 1) {
+        if (random_.wuerfel(2) == 1) {
             if (const int t = niedrigsterOffenerRumpf()) {
                 ergebnis(t, Rumpf);
                 gefunden = true;
@@ -170,7 +170,7 @@ private:
 
     bool versuchRaketenTorpedosBomben()
     {
-        const int sparte = static_cast<int>(zahlen::Int(3 * random_.Rnd())) + 1;
+        const int sparte = random_.wuerfel(3);
         bool gefunden = false;
         bool torpedosGesucht = false;
         bool raketenLeer = false;

@@ -3,7 +3,6 @@
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
-#include "core/Zahlen.h"
 
 #include <array>
 
@@ -30,7 +29,6 @@ constexpr std::array<Preisband, 5> kBaender = {{
 constexpr int kSteigt = 1;
 constexpr int kFaellt = 2;
 
-int ziehen(Random& zufall, int n) { return static_cast<int>(zahlen::Int(n * zufall.Rnd())); }
 
 } // namespace
 
@@ -40,10 +38,10 @@ void PreiseAendern(Spielstand& stand, Random& zufall)
         for (const Preisband& band : kBaender) {
             std::uint8_t& preis = stand.Preis[planet][band.ware];
             // Both draws are made whatever the bounds allow, so a call always takes the same numbers.
-            if (ziehen(zufall, band.wuerfel) == kSteigt && preis < band.oben) {
+            if (zufall.zahl(band.wuerfel) == kSteigt && preis < band.oben) {
                 ++preis;
             }
-            if (ziehen(zufall, band.wuerfel) == kFaellt && preis > band.unten) {
+            if (zufall.zahl(band.wuerfel) == kFaellt && preis > band.unten) {
                 --preis;
             }
         }

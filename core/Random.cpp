@@ -1,5 +1,7 @@
 #include "core/Random.h"
 
+#include "core/Zahlen.h"
+
 #include <chrono>
 
 Random::Random() : engine_(0x5e1fa7a2400ULL) {}
@@ -25,7 +27,7 @@ double Random::Rnd()
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
-int Random::wuerfel(int n) { return static_cast<int>(n * Rnd()) + 1; }
+int Random::zahl(int n) { return static_cast<int>(zahlen::Int(n * Rnd())); }
 
 void Random::script(const std::vector<double>& fractions)
 {

@@ -18,8 +18,10 @@ public:
     // A fraction in [0, 1) from 53 random bits, or the next scripted fraction.
     double Rnd();
 
+    // A whole number from 0 to n - 1: Int(n * Rnd()).
+    int zahl(int n);
     // A whole number from 1 to n: Int(n * Rnd()) + 1.
-    int wuerfel(int n);
+    int wuerfel(int n) { return zahl(n) + 1; }
 
     // Queues fractions that the next draws return before the generator is asked again.
     void script(const std::vector<double>& fractions);

@@ -56,7 +56,6 @@ void punktErhoehen(std::uint8_t& punkte, int um)
     punkte = static_cast<std::uint8_t>(zahlen::begrenzt<int>(punkte + um, 0, Punktegrenze));
 }
 
-int wurf(Random& random, int n) { return static_cast<int>(zahlen::Int(n * random.Rnd())); }
 
 void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot, std::string& log)
 {
@@ -69,7 +68,7 @@ void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot
             log += Zeilenende;
             rufErhoehen(s, firma, RufNeuesGebaeude);
             s.Aktienwert[firma] = static_cast<std::int16_t>(zahlen::begrenzt<int>(
-                s.Aktienwert[firma] + wurf(random, AktienWurfNeuesGebaeude), INT16_MIN, INT16_MAX));
+                s.Aktienwert[firma] + random.zahl(AktienWurfNeuesGebaeude), INT16_MIN, INT16_MAX));
         }
     }
     if (bauzeit != 0) {
@@ -84,11 +83,11 @@ void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot
         break;
     case gebaeudetyp::Mine:
         for (const Minenertrag& m : Minentabelle) {
-            s.Lager[firma][planet][m.ware] += m.basis - m.preisFaktor * s.Preis[planet][m.ware] + wurf(random, m.wurf) + 1;
+            s.Lager[firma][planet][m.ware] += m.basis - m.preisFaktor * s.Preis[planet][m.ware] + random.zahl(m.wurf) + 1;
         }
         break;
     case gebaeudetyp::Bar:
-        s.Geldmittel[firma] += s.Preis[planet][0] + wurf(random, BarWurf);
+        s.Geldmittel[firma] += s.Preis[planet][0] + random.zahl(BarWurf);
         break;
     default:
         break;

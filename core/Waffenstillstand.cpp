@@ -29,11 +29,11 @@ Angebot angebotAusWurf(int wurf)
 
 void WaffenstillstandAnbieten(Spielstand& s, Random& random, int firma, const JaNeinFrage& frage)
 {
-    const int c = static_cast<int>(zahlen::Int(FirmenWurf * random.Rnd())) + 1;
+    const int c = random.wuerfel(FirmenWurf);
     if (c <= s.Spieleranzahl || c > partei::LetzteFirma || !(s.Feindschaft[firma][c] > 0)) {
         return;
     }
-    const Angebot angebot = angebotAusWurf(static_cast<int>(zahlen::Int(AngebotsWurf * random.Rnd())) + 1);
+    const Angebot angebot = angebotAusWurf(random.wuerfel(AngebotsWurf));
     const std::string& anbieter = s.FirmenName[c];
     std::string text;
     std::int32_t betrag = 0;
@@ -42,7 +42,7 @@ void WaffenstillstandAnbieten(Spielstand& s, Random& random, int firma, const Ja
         text = anbieter + " bietet einen Waffenstillstand an ! Wollen Sie annehmen ?";
         break;
     case Angebot::SpielerZahlt:
-        betrag = static_cast<std::int32_t>((zahlen::Int(BetragWurf * random.Rnd()) + 1) * BetragSchritt);
+        betrag = static_cast<std::int32_t>(random.wuerfel(BetragWurf) * BetragSchritt);
         if (s.Geldmittel[firma] < betrag) {
             return;
         }
@@ -50,7 +50,7 @@ void WaffenstillstandAnbieten(Spielstand& s, Random& random, int firma, const Ja
                " Credit zahlen. Wollen Sie annehmen ?";
         break;
     case Angebot::FirmaZahlt:
-        betrag = static_cast<std::int32_t>((zahlen::Int(BetragWurf * random.Rnd()) + 1) * BetragSchritt);
+        betrag = static_cast<std::int32_t>(random.wuerfel(BetragWurf) * BetragSchritt);
         text = anbieter + " bietet einen Waffenstillstand an, und ist bereit, Ihnen dafür " + zahlen::Str(static_cast<long long>(betrag)) +
                " Credit zu zahlen ! Wollen Sie annehmen ?";
         break;

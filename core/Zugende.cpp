@@ -24,7 +24,6 @@ constexpr double kRufMinus = 0.2;
 constexpr int kAktienPlusWuerfel = 3;   // share value +0..2
 constexpr int kAktienMinusWuerfel = 2;  // share value -0..1
 
-int zufallszahl(Random& zufall, int n) { return static_cast<int>(zahlen::Int(n * zufall.Rnd())); }
 
 // The planet 1..6 a location names, 0 for a navigation point, the empty text or anything else.
 int planetAn(const std::string& ort)
@@ -95,7 +94,7 @@ void RundeWeiterzaehlen(Spielstand& stand, Random& zufall, Knopf knopf)
     ++stand.Runde;
     stand.AktuellerSpieler = 1;
     for (int firma = stand.Spieleranzahl + 1; firma <= grenzen::Firmen; ++firma) {
-        const int aenderung = zufallszahl(zufall, stand.Gegnerlevel + 5) - 2;
+        const int aenderung = zufall.zahl(stand.Gegnerlevel + 5) - 2;
         stand.Ruf[firma] += static_cast<float>(aenderung);
         if (knopf == Knopf::Planet && stand.Verluste[firma] > 0) {
             --stand.Verluste[firma];
@@ -124,10 +123,10 @@ void Einkommenstest(Spielstand& stand, Random& zufall, int firma, Knopf knopf)
     if (jetzt > vorher + kEinkommensSchwelle) {
         const double plus = knopf == Knopf::Planet ? kRufPlusPlanet : kRufPlusKarte;
         stand.Ruf[firma] = static_cast<float>(stand.Ruf[firma] + plus);
-        stand.Aktienwert[firma] = static_cast<std::int16_t>(stand.Aktienwert[firma] + zufallszahl(zufall, kAktienPlusWuerfel));
+        stand.Aktienwert[firma] = static_cast<std::int16_t>(stand.Aktienwert[firma] + zufall.zahl(kAktienPlusWuerfel));
     } else if (jetzt < vorher - kEinkommensSchwelle) {
         stand.Ruf[firma] = static_cast<float>(stand.Ruf[firma] - kRufMinus);
-        stand.Aktienwert[firma] = static_cast<std::int16_t>(stand.Aktienwert[firma] - zufallszahl(zufall, kAktienMinusWuerfel));
+        stand.Aktienwert[firma] = static_cast<std::int16_t>(stand.Aktienwert[firma] - zufall.zahl(kAktienMinusWuerfel));
     }
     stand.GeldLetzteRunde[firma] = stand.Geldmittel[firma];
 }
