@@ -9,4 +9,4 @@ if [ "${SANITIZE:-0}" = 1 ]; then
   args+=(-DSELVARAN_SANITIZE=ON -DSELVARAN_BENCH=OFF)
 fi
 cmake -S "$root" -B "$build" "${args[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
