@@ -36,7 +36,10 @@ void SpielSpeichern(ui::Host& host)
     speichernNach(host, pfad);
 }
 
-void AutoSpeichern(ui::Host& host) { speichernNach(host, spielstanddatei::kAutoDatei); }
+void AutoSpeichern(ui::Host& host)
+{
+    speichernNach(host, host.platform().dataFolder() + "/" + spielstanddatei::kAutoDatei);
+}
 
 bool SpielLaden(ui::Host& host)
 {

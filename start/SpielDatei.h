@@ -11,7 +11,7 @@ class Host;
 // A failed save says so in a message box, and play goes on.
 void SpielSpeichern(ui::Host& host);
 
-// The autosave at the end of a round: saves the game to "sv24auto.svs" in the current directory.
+// The autosave at the end of a round: saves the game to "sv24auto.svs" in the user's data folder.
 void AutoSpeichern(ui::Host& host);
 
 // "Spielstand laden" and "Spiel laden": asks for an existing file and continues the game in it on the

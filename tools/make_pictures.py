@@ -1011,5 +1011,21 @@ def main():
     print(f"{len(names)} pictures written to {OUT}")
 
 
+def app_icon():  # the desktop icon: the interceptor before a ringed planet on a dark disc
+    b = circle(32, 32, 31, "url(#space)", OUTLINE, 1.5)
+    b += circle(40, 24, 12, "url(#rock)")
+    b += ellipse(40, 24, 19, 4, "none", "#ffd46a", 1.4, ' opacity="0.8"')
+    b += '<g transform="translate(4 10) scale(0.8)">' + unit_1() + "</g>"
+    return b
+
+
+def write_icon():
+    folder = os.path.join(ROOT, "assets", "icons")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "selvaran.svg"), "w", encoding="utf-8") as f:
+        f.write(svg(64, 64, app_icon()))
+
+
 if __name__ == "__main__":
     main()
+    write_icon()

@@ -46,6 +46,9 @@ public:
     virtual std::string saveFileName(const std::string& filter) = 0;
     // The chosen file must exist.
     virtual std::string openFileName(const std::string& filter) = 0;
+    // The folder where the game writes its autosave and where the save and load dialogs start: the
+    // user's data folder of the game, created when missing.
+    virtual std::string dataFolder() = 0;
     // Opens one of the game's help files at its contents page.
     virtual void showHelp(const std::string& file) = 0;
 

@@ -1,5 +1,6 @@
 #include "ui/QtPlatform.h"
 
+#include "ui/Paths.h"
 #include "ui/Text.h"
 
 #include <QApplication>
@@ -42,14 +43,8 @@ private:
 
 QString existingHelpFile(const std::string& file)
 {
-    const QString name = qs(file);
-    for (const QString& dir : {QDir::currentPath(), QCoreApplication::applicationDirPath()}) {
-        QFileInfo info(QDir(dir), name);
-        if (info.isFile()) {
-            return info.absoluteFilePath();
-        }
-    }
-    return {};
+    const QFileInfo info(QDir(gameFilesFolder()), qs(file));
+    return info.isFile() ? info.absoluteFilePath() : QString();
 }
 
 } // namespace
@@ -71,7 +66,7 @@ QString qtFilter(const std::string& filter)
 
 QtPlatform::QtPlatform()
 {
-    audio_.setFolder(ss(QCoreApplication::applicationDirPath()));
+    audio_.setFolder(ss(gameFilesFolder()));
 }
 
 QtPlatform::~QtPlatform()
@@ -136,7 +131,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 
 std::string QtPlatform::saveFileName(const std::string& filter)
 {
-    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), QDir::currentPath(), qtFilter(filter));
+    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), userDataFolder(), qtFilter(filter));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -149,7 +144,7 @@ std::string QtPlatform::saveFileName(const std::string& filter)
 
 std::string QtPlatform::openFileName(const std::string& filter)
 {
-    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), QDir::currentPath(), qtFilter(filter));
+    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), userDataFolder(), qtFilter(filter));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -159,6 +154,8 @@ std::string QtPlatform::openFileName(const std::string& filter)
     }
     return ss(dialog.selectedFiles().front());
 }
+
+std::string QtPlatform::dataFolder() { return ss(userDataFolder()); }
 
 void QtPlatform::showHelp(const std::string& file)
 {

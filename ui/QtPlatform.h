@@ -25,6 +25,7 @@ public:
     std::string saveFileName(const std::string& filter) override;
     std::string openFileName(const std::string& filter) override;
     void showHelp(const std::string& file) override;
+    std::string dataFolder() override;
 
     bool waitUntilHidden(QWidget& widget) override;
     void pause(int milliseconds) override;

@@ -15,6 +15,14 @@ void RecordingMediaDevice::command(const std::string& command)
     }
 }
 
+std::string ScriptedPlatform::dataFolder()
+{
+    if (!dataFolder_) {
+        dataFolder_ = std::make_unique<QTemporaryDir>();
+    }
+    return dataFolder_->path().toStdString();
+}
+
 void ScriptedPlatform::answer(Answer answer, const std::string& containing) { answers_.push_back({answer, containing}); }
 
 void ScriptedPlatform::input(const std::string& text) { inputs_.push_back(text); }

@@ -2,8 +2,11 @@
 
 #include "ui/Platform.h"
 
+#include <QTemporaryDir>
+
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,8 @@ public:
     std::string saveFileName(const std::string& filter) override;
     std::string openFileName(const std::string& filter) override;
     void showHelp(const std::string& file) override { help.push_back(file); }
+    // A temporary folder of this platform's own, removed with it.
+    std::string dataFolder() override;
 
     bool waitUntilHidden(QWidget& widget) override;
     void pause(int milliseconds) override { ++pauses; }
@@ -94,6 +99,7 @@ private:
     std::deque<std::string> fileNames_;
     std::deque<std::function<void(QWidget&)>> waitActions_;
     bool ending_ = false;
+    std::unique_ptr<QTemporaryDir> dataFolder_;
 };
 
 } // namespace ui

@@ -105,20 +105,23 @@ TEST_F(SpeicherTest, SavedGameLoadsBackOverTheRunningOneAndADamagedFileChangesNo
     EXPECT_TRUE(planeten.isVisible());
 }
 
-TEST_F(SpeicherTest, TheRoundEndAutosavesWhileTheBoxIsTicked)
+TEST_F(SpeicherTest, TheRoundEndAutosavesIntoTheDataFolderWhileTheBoxIsTicked)
 {
+    // The folder the program was started in is never written to.
     const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    const QString autoDatei = QString::fromStdString(platform().dataFolder()) + QStringLiteral("/sv24auto.svs");
     hoechsteWuerfe();
     turn();
-    EXPECT_FALSE(QFile::exists(QStringLiteral("sv24auto.svs")));
+    EXPECT_FALSE(QFile::exists(autoDatei));
 
     Wahl& wahl = infoOeffnen();
     wahl.Check3->setChecked(true);
     wahl.Label8_Click();
     hoechsteWuerfe();
     turn();
-    EXPECT_TRUE(QFile::exists(QStringLiteral("sv24auto.svs")));
+    EXPECT_TRUE(QFile::exists(autoDatei));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("sv24auto.svs")));
     QDir::setCurrent(vorher);
 }
 

@@ -106,19 +106,21 @@ TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
     EXPECT_GT(text.size(), std::string(kNichtGespeichert).size() + 2);
 }
 
-TEST_F(SpielDateiTest, AutosaveRewritesTheFileInTheCurrentDirectory)
+TEST_F(SpielDateiTest, AutosaveRewritesTheFileInTheDataFolderAndNotInTheCurrentOne)
 {
     const fs::path vorher = fs::current_path();
     fs::current_path(ordner_);
+    const fs::path daten = platform().dataFolder();
     AutoSpeichern(app());
-    const std::string erste = inhalt("sv24auto.svs");
+    const std::string erste = inhalt((daten / "sv24auto.svs").string());
     state().Runde = 1;
     AutoSpeichern(app());
-    const std::string zweite = inhalt("sv24auto.svs");
+    const std::string zweite = inhalt((daten / "sv24auto.svs").string());
     fs::current_path(vorher);
     EXPECT_EQ(erste.substr(0, erste.find("\r\n")), "1,1,0,#TRUE#,#TRUE#,1");
     EXPECT_EQ(zweite.substr(0, zweite.find("\r\n")), "1,1,1,#TRUE#,#TRUE#,1");
-    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(daten), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 0);
 }
 
 TEST_F(SpielDateiTest, CancelledLoadDialogDoesNothing)
