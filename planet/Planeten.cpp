@@ -112,6 +112,7 @@ Planeten::Planeten(ui::Host& host) : ui::Screen(host)
     setObjectName(QStringLiteral("Planeten"));
     setWindowTitle(QStringLiteral("Selvaran 2400"));
     aufbauen();
+    einheitenpflegeVerbinden();
     erstesLaden();
 }
 

@@ -85,6 +85,15 @@ public:
     void Label9_Click();
     // A row of the destination list was chosen.
     void List2_Click();
+    // "Zuweisen" and a double-click on a row of the pilot list: the row's pilot flies the unit of the
+    // lowest-numbered selected icon; the unit's old pilot goes back into the pool.
+    void Command4_Click();
+    void List1_DblClick();
+    // A press on unit icon `index` with mouse button `button` (1 left, 2 right): the right button
+    // renames the unit.
+    void Image3_MouseDown(int index, int button);
+    // The scrap button: asks, then scraps every selected unit.
+    void Image5_Click();
 
     // ---- Controls ----
     ui::ClickLabel* Image2 = nullptr;                 // the picture area of the planet
@@ -155,6 +164,12 @@ private:
     void lagerZeigen();
     void ueberlagern(ui::Screen& fenster);
     void bildlabel(ui::ClickLabel* label, const QString& bild, const QString& text);
+    // Connects the pilot panel, the icons' right button and the scrap button to their handlers.
+    void einheitenpflegeVerbinden();
+    // The pilot list's rows 1..30 show the pool places of the viewed planet again.
+    void pilotenZeigen();
+    // The pool row chosen in the pilot list, -1 when none.
+    int gewaehltePilotenzeile() const;
 
     int planet_ = 0;
     // The cargo bar's value before the player's latest move; a move is judged against it.

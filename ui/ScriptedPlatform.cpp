@@ -49,6 +49,7 @@ Answer ScriptedPlatform::messageBox(const std::string& text, Buttons buttons, co
 std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)
 {
     inputPrompts.push_back(prompt);
+    inputDefaults.push_back(defaultText);
     if (inputs_.empty()) {
         unexpected.push_back("input box: " + prompt);
         return {};

@@ -75,6 +75,7 @@ public:
     // What the game did.
     std::vector<Box> boxes;
     std::vector<std::string> inputPrompts;
+    std::vector<std::string> inputDefaults;
     std::vector<std::string> fileFilters;
     std::vector<std::string> help;
     std::vector<std::string> sounds;
