@@ -156,6 +156,18 @@ void Schlachtfeld::mousePressEvent(QMouseEvent* event)
     }
     const int knopf = event->button() == Qt::LeftButton ? 1 : (event->button() == Qt::RightButton ? 2 : 4);
     war_.Image1_MouseDown(zelle, knopf);
+    // The press may have changed what the cell under the mouse shows: the next move tells again.
+    letzteZelle_ = 0;
+}
+
+void Schlachtfeld::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is no press of its own.
+    const int zelle = zelleBei(event->position().toPoint());
+    if (zelle == 0 || event->button() != Qt::LeftButton || war_.beschaeftigt()) {
+        return;
+    }
+    war_.Image1_DblClick(zelle);
 }
 
 void Schlachtfeld::mouseMoveEvent(QMouseEvent* event)

@@ -6,7 +6,8 @@ class War;
 
 // The painted battle field: the background, the 20 x 15 cells with their pictures, frames and
 // markers, the selection frame and the shot, all drawn from the battle screen's cell model. Mouse
-// presses, moves and double clicks on a cell go to the battle screen's handlers.
+// presses, moves and double clicks on a cell go to the battle screen's handlers; a move goes once per
+// cell entered, and again after a press.
 class Schlachtfeld : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void zelleMalen(QPainter& painter, int zelle);

@@ -135,6 +135,7 @@ War::War(ui::Host& host) : ui::Screen(host)
     connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 
     Image2 = Feldobjekt{};
+    infoEinrichten();
 }
 
 War::~War() = default;
@@ -260,6 +261,8 @@ void War::rebuild()
 void War::Image1_MouseDown(int index, int button)
 {
     Spielstand& st = s();
+    // After a press the next mouse move counts again, also over the same cell.
+    Hilfswert3 = 0;
     if (beschaeftigt() || Timer1.isActive() || !feld::imFeld(index)) {
         return;
     }
@@ -493,13 +496,6 @@ void War::Timer1_Timer()
         }
     }
     feldZeichnen();
-}
-
-void War::Image1_MouseMove(int index)
-{
-    Label1.setHighlighted(false);
-    Label2.setBorderStyle(0);
-    (void)index;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -41,7 +41,13 @@ public:
 
     // ---- handlers ----
     void Image1_MouseDown(int index, int button);
+    // The mouse over cell `index`: the unit information, the hovered unit's equipment while none of
+    // the player's units is selected, and the targeting preview of the cell's pointer.
     void Image1_MouseMove(int index);
+    // A double-click on one of the player's own cells: a box with the unit's cargo and speed.
+    void Image1_DblClick(int index);
+    // A double-click on the weapon list: a box with the chosen item and its shots left.
+    void List1_DblClick();
     void Timer1_Timer();
     void Timer2_Timer();
     void Command1_Click();
@@ -110,6 +116,8 @@ protected:
 
 private:
     Spielstand& s();
+    // Sets up the information labels and connects the weapon list's double-click.
+    void infoEinrichten();
     void auswaehlen(int index);
     void reichweiteZeigen();
     void waffenlisteFuellen();

@@ -1,0 +1,155 @@
+// The battle screen's information for the player: the unit under the mouse, the targeting preview
+// of the pointer, the shots left of a weapon and the cargo of an own unit. None of it changes the game.
+
+#include "battle/War.h"
+
+#include "battle/Feldinfo.h"
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+#include "planet/Fracht.h"
+#include "ui/Host.h"
+#include "ui/Platform.h"
+#include "ui/Text.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// The information lines stand on a light card so that the owner's colours (black among them) read.
+const QColor kKarte(214, 218, 228);
+const QColor kKartenschrift(20, 24, 36);
+
+// The smallest type a long unit name is shrunk to so that it fits its line.
+constexpr qreal kKleinsteSchrift = 6;
+
+// Writes a one-line text, in a smaller type where the label's own is too wide for it.
+void einpassen(QLabel& label, const QString& text, qreal grundgroesse)
+{
+    QFont schrift = label.font();
+    schrift.setPointSizeF(grundgroesse);
+    const int breite = label.contentsRect().width();
+    while (schrift.pointSizeF() > kKleinsteSchrift && QFontMetrics(schrift).horizontalAdvance(text) > breite) {
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    }
+    label.setFont(schrift);
+    label.setText(text);
+}
+
+void faerben(QLabel& label, const feldinfo::Farbe& farbe)
+{
+    QPalette pal = label.palette();
+    pal.setColor(QPalette::WindowText, QColor(farbe.rot, farbe.gruen, farbe.blau));
+    label.setPalette(pal);
+}
+
+} // namespace
+
+void War::infoEinrichten()
+{
+    for (QLabel* l : {&Label3, &Label4, &Label5, &Label6}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, kKarte);
+        pal.setColor(QPalette::WindowText, kKartenschrift);
+        l->setPalette(pal);
+        l->setAutoFillBackground(true);
+        l->setContentsMargins(4, 0, 4, 0);
+    }
+    faerben(Label4, feldinfo::kNeutral);
+    connect(&List1, &QListWidget::itemDoubleClicked, this, [this] {
+        if (!beschaeftigt()) {
+            List1_DblClick();
+        }
+    });
+}
+
+void War::Image1_MouseMove(int index)
+{
+    Label1.setHighlighted(false);
+    Label2.setBorderStyle(0);
+    Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    // Nothing is shown while a move is animated or another side plays, nor twice for one cell.
+    if (Timer1.isActive() || a < partei::ErsteFirma || a > st.Spieleranzahl || !feld::imFeld(index) ||
+        index == Hilfswert3) {
+        return;
+    }
+    Hilfswert3 = index;
+    const bool bildDa = belegt(index);
+    if (!bildDa) {
+        Label5.clear();
+        Label6.clear();
+    }
+    if (AuswahlFeld == 0 && (!bildDa || index == InfoFeld)) {
+        List1.clear();
+        List1Slots.clear();
+    }
+    if (bildDa) {
+        const feldinfo::Einheitentafel tafel = feldinfo::tafel(st, *this, index, a);
+        faerben(Label4, tafel.farbe);
+        einpassen(Label3, ui::qs(tafel.name), Label4.font().pointSizeF());
+        Label4.setText(ui::qs(tafel.besitzer));
+        Label5.setText(ui::lines(tafel.panzerung));
+        Label6.setText(ui::qs(tafel.pilot));
+        if (AuswahlFeld == 0) {
+            // Any unit's equipment can be looked at this way, a hostile one's too.
+            List1.clear();
+            List1Slots.clear();
+            for (const feldinfo::Eintrag& e : feldinfo::ausstattung(st, *this, index)) {
+                List1.addItem(ui::qs(e.name));
+                List1Slots.push_back(e.slot);
+            }
+        }
+        const bool ziel = FeldBesitzer[index] != a && AuswahlFeld > 0 && st.KampfModus > kampfmodus::Ansicht &&
+                          feldinfo::typIn(st, *this, index) != 0;
+        if (ziel) {
+            ZielX = feld::spalte(index);
+            ZielY = feld::zeile(index) + 1;
+            std::vector<feldinfo::Listeneintrag> liste;
+            for (int i = 0; i < List1.count(); ++i) {
+                liste.push_back({ui::ss(List1.item(i)->text()), List1.item(i)->isSelected()});
+            }
+            const bool gefeuert = HatGefeuert[a][SlotSchiff[AuswahlFeld]];
+            Image1[index].MousePointer = feldinfo::zielzeiger(liste, feldinfo::abstand(AuswahlFeld, index), gefeuert);
+        }
+    } else {
+        Label3.clear();
+        Label4.clear();
+    }
+    InfoFeld = index;
+}
+
+void War::List1_DblClick()
+{
+    const int zeile = List1.currentRow();
+    if (zeile < 0 || zeile >= List1.count()) {
+        return;
+    }
+    const Spielstand& st = s();
+    int munition = 0;
+    int abgefeuert = 0;
+    // The shots left are those of the selected unit; a hovered unit's list shows the names alone.
+    if (AuswahlFeld > 0 && zeile < static_cast<int>(List1Slots.size())) {
+        const int a = st.AktuellerSpieler;
+        const int u = SlotSchiff[AuswahlFeld];
+        const int slot = List1Slots[static_cast<std::size_t>(zeile)];
+        if (a >= 0 && a <= grenzen::Parteien && u <= grenzen::Slots) {
+            munition = st.Munition[a][u][slot];
+            abgefeuert = st.Abgefeuert[a][u][slot];
+        }
+    }
+    host_.platform().messageBox(feldinfo::schussText(ui::ss(List1.item(zeile)->text()), munition, abgefeuert));
+}
+
+void War::Image1_DblClick(int index)
+{
+    const Spielstand& st = s();
+    const int a = st.AktuellerSpieler;
+    if (!feld::imFeld(index) || a < partei::ErsteFirma || a > st.Spieleranzahl || FeldBesitzer[index] != a) {
+        return;
+    }
+    const int u = SlotSchiff[index];
+    if (u > grenzen::Slots) {
+        return;
+    }
+    host_.platform().messageBox(fracht::frachtbericht(st, a, u));
+}
