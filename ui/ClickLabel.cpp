@@ -29,6 +29,7 @@ void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
     pressedInside_ = true;
     emit pressed(event->button(), event->position().toPoint());
+    emit pressedWith(event->button(), event->modifiers());
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)

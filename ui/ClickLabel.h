@@ -24,6 +24,8 @@ signals:
     void clicked();
     void doubleClicked();
     void pressed(Qt::MouseButton button, QPoint position);
+    // The same press with the keyboard modifiers held at that moment.
+    void pressedWith(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void released(Qt::MouseButton button, QPoint position);
     void moved(QPoint position);
     void hovered();
