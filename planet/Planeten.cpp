@@ -875,7 +875,7 @@ void Planeten::Label4_Click(int index)
             host_.platform().messageBox(planetenregeln::auktionsAbsage(s.Gegnerlevel));
             return;
         }
-        AuswahlAufheben();
+        // The auction drops the selection itself once it has found room for a unit here.
         ueberlagern(host_.markt());
         break;
     case kBank:
