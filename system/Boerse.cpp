@@ -17,14 +17,14 @@
 namespace {
 
 // ---- Layout (pixels) ----
-constexpr int kBreite = 820;
+constexpr int kBreite = 930;
 constexpr int kHoehe = 500;
 constexpr int kRand = 20;
 constexpr int kKopfHoehe = 28;
 constexpr int kWarenBild = 40;
 constexpr int kWarenZeile = 48;
-constexpr int kZeilenBreite = 380;
-constexpr int kRechtsX = 476;
+constexpr int kZeilenBreite = 410;
+constexpr int kRechtsX = 500;
 constexpr int kSchiffBildBreite = 128;
 constexpr int kSchiffBildHoehe = 80;
 constexpr int kSchiffZeile = 92;
@@ -161,7 +161,7 @@ void Boerse::aufbauen()
     Label3->setHoverHighlight(false);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setAttribute(Qt::WA_NoMousePropagation);
-    Label3->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 18);"));
+    Label3->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 18); color: rgb(228, 232, 240);"));
     schrift(Label3, 12, true);
     connect(Label3, &ui::ClickLabel::clicked, this, [this] { Label3_Click(); });
     connect(Label3, &ui::ClickLabel::moved, this, [this] { Label3_MouseMove(); });

@@ -139,7 +139,7 @@ void Markt::aufbauen()
         eintrag->setHoverHighlight(false);
         eintrag->setCursor(Qt::PointingHandCursor);
         eintrag->setAttribute(Qt::WA_NoMousePropagation);
-        eintrag->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 18);"));
+        eintrag->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 18); color: %1;").arg(farbe(kHellgrau)));
         schrift(eintrag, 12, true);
         connect(eintrag, &ui::ClickLabel::clicked, this, [this, i] { Label8_Click(i); });
         connect(eintrag, &ui::ClickLabel::moved, this, [this, i] { Label8_MouseMove(i); });
