@@ -4,7 +4,6 @@
 #include "system/Boerse.h"
 #include "ui/ScriptedPlatform.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,15 +43,3 @@ void BM_FuenfhundertKaufen(benchmark::State& state)
 BENCHMARK(BM_FuenfhundertKaufen)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
