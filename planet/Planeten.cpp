@@ -50,7 +50,6 @@ constexpr int kBandHoehe = 230;
 constexpr int kGebaeudeY = 296;
 constexpr int kGebaeudeGroesse = 80;
 constexpr int kGebaeudeAbstand = 104;
-constexpr int kGebaeudeBild = 64;
 constexpr int kEinheitenKopfY = 384;
 constexpr int kSymbolY = 414;
 constexpr int kSymbolGroesse = 54;
@@ -84,11 +83,6 @@ const QColor kHintergrund(14, 18, 30);
 const QColor kSchrift(228, 232, 240);
 
 QString geld(std::int32_t betrag) { return ui::qs("Geldmittel" + zahlen::Str(static_cast<long long>(betrag))); }
-
-QString land(std::int16_t tausend)
-{
-    return ui::qs("Sie besitzen" + zahlen::Str(static_cast<long long>(tausend)) + "Tsd. m² unbebaute Oberfläche");
-}
 
 QString zeile(const char* text, long long zahl) { return ui::qs(text + zahlen::Str(zahl)); }
 
@@ -172,7 +166,7 @@ void Planeten::aufbauen()
     connect(Image2, &ui::ClickLabel::moved, this, [this] { Image2_MouseMove(); });
 
     Label1 = new ui::ClickLabel(this);
-    Label1->setGeometry(kRand + 10, kBandY + kBandHoehe - 36, 400, 28);
+    Label1->setGeometry(kRand + 10, kBandY + kBandHoehe - 36, 520, 28);
     Label1->setHoverHighlight(false);
     Label1->setStyleSheet(QStringLiteral("background: rgba(8, 12, 22, 190); color: rgb(228, 232, 240); padding-left: 6px;"));
     schrift(Label1, 11);
@@ -181,7 +175,7 @@ void Planeten::aufbauen()
     connect(Label1, &ui::ClickLabel::hovered, this, [this] { Label1_MouseMove(); });
 
     Label6 = new ui::ClickLabel(QStringLiteral("4000 m² kaufen"), this);
-    Label6->setGeometry(kRand + 420, kBandY + kBandHoehe - 36, 150, 28);
+    Label6->setGeometry(kRand + 540, kBandY + kBandHoehe - 36, 150, 28);
     Label6->setHoverHighlight(false);
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setToolTip(QStringLiteral("linke Taste = kaufen , rechts = verkaufen"));
@@ -190,6 +184,7 @@ void Planeten::aufbauen()
     eigeneMaus(Label6);
     connect(Label6, &ui::ClickLabel::moved, this, [this] { Label6_MouseMove(); });
     connect(Label6, &ui::ClickLabel::hovered, this, [this] { Label6_MouseMove(); });
+    connect(Label6, &ui::ClickLabel::pressed, this, [this](Qt::MouseButton button) { Label6_MouseDown(button); });
 
     for (int i = 0; i < static_cast<int>(Label4.size()); ++i) {
         auto* label = new ui::ClickLabel(QString::fromUtf8(kMenue[static_cast<std::size_t>(i)]), this);
@@ -222,6 +217,7 @@ void Planeten::aufbauen()
         slot->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 14); border-radius: 4px;"));
         eigeneMaus(slot);
         Image1[static_cast<std::size_t>(k)] = slot;
+        connect(slot, &ui::ClickLabel::pressed, this, [this, k](Qt::MouseButton button) { Image1_MouseDown(k, button); });
     }
 
     // The units here.
@@ -463,20 +459,13 @@ void Planeten::rebuild()
 
     Label12->setText(ui::qs(s.FirmenName[c]));
     Label2->setText(ui::qs(s.Ansicht[c]));
-    Label1->setText(land(s.Landbesitz[c][p]));
+    landZeigen();
     geldZeigen();
 
     GesamtFrachtraum = 0;
     lagerZeigen();
 
-    ui::Pictures& bilder = host_.pictures();
-    for (int k = 1; k <= grenzen::GebaeudeSlots; ++k) {
-        const int typ = s.Gebaeude[c][p][k];
-        ui::ClickLabel* slot = Image1[static_cast<std::size_t>(k)];
-        const bool belegt = typ >= 1 && typ <= grenzen::GebaeudeSlots;
-        slot->setPixmap(bilder.get(QStringLiteral("gebaeude_%1").arg(belegt ? typ : 0), {kGebaeudeBild, kGebaeudeBild}));
-        slot->setToolTip(belegt ? QString::fromUtf8(gebaeudetyp::Namen[static_cast<std::size_t>(typ)].data()) : QString());
-    }
+    gebaeudeZeigen();
 
     einheitenZeigen();
 
@@ -830,7 +819,10 @@ void Planeten::ueberlagern(ui::Screen& fenster)
 bool Planeten::eventFilter(QObject* watched, QEvent* event)
 {
     // A window opened over this screen hands back to it when it goes, however it was closed.
-    if (watched == ueberlagert_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+    // A window that hides to hand on to another one (the construction screen for the designer) is not
+    // closed: the hand-back waits for it to come back and close.
+    if (watched == ueberlagert_ && event->type() == QEvent::Hide && !event->spontaneous() &&
+        !ueberlagert_->handingOn()) {
         ueberlagert_->removeEventFilter(this);
         ueberlagert_ = nullptr;
         if (!isEnabled()) {
@@ -897,9 +889,8 @@ void Planeten::Label5_Click()
 {
     AuswahlAufheben();
     Bauen& bauen = host_.bauen();
+    bauen.panelWaehlen(Bauen::Panel::Gebaeude);
     ueberlagern(bauen);
-    bauen.Picture1->show();
-    bauen.Picture2->hide();
 }
 
 void Planeten::Command1_Click() { host_.zugwechsel().RundeBeenden(zugende::Knopf::Planet); }

@@ -94,6 +94,14 @@ public:
     void Image3_MouseDown(int index, int button);
     // The scrap button: asks, then scraps every selected unit.
     void Image5_Click();
+    // A press on building slot 1..6: the left button shows the building's status (and leads to the
+    // construction screen or the building options window), any other button offers its demolition.
+    void Image1_MouseDown(int index, Qt::MouseButton button);
+    // A press on "4000 m² kaufen": the left button buys a parcel, the right one sells one.
+    void Label6_MouseDown(Qt::MouseButton button);
+
+    // Draws the six building slots of the current company on this planet from the game state.
+    void gebaeudeZeigen();
 
     // ---- Controls ----
     ui::ClickLabel* Image2 = nullptr;                 // the picture area of the planet
@@ -162,6 +170,7 @@ private:
     void auswahlAnzeigen(bool gewaehlt, int gesamtSpeed);
     void summenUebernehmen();
     void lagerZeigen();
+    void landZeigen();
     void ueberlagern(ui::Screen& fenster);
     void bildlabel(ui::ClickLabel* label, const QString& bild, const QString& text);
     // Connects the pilot panel, the icons' right button and the scrap button to their handlers.

@@ -38,6 +38,13 @@ void Screen::closeByFrame()
     }
 }
 
+void Screen::hideForHandOn()
+{
+    handingOn_ = true;
+    hide();
+    handingOn_ = false;
+}
+
 void Screen::closeEvent(QCloseEvent* event)
 {
     if (event->spontaneous() && !frameCloseRequested()) {

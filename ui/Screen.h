@@ -20,6 +20,11 @@ public:
     void present();
     // What happens when the user closes the window by its frame (tests call this directly).
     void closeByFrame();
+    // Hides the screen for another one that hands back to it later: a screen that waits for this one
+    // to close keeps waiting.
+    void hideForHandOn();
+    // True while hideForHandOn() hides the screen.
+    bool handingOn() const { return handingOn_; }
 
 protected:
     // Runs at the end of present(), once the screen is in front: a screen that hands over to another
@@ -36,6 +41,7 @@ protected:
 private:
     bool placed_ = false;
     bool handedOver_ = false;
+    bool handingOn_ = false;
 };
 
 } // namespace ui
