@@ -816,14 +816,25 @@ void Planeten::ueberlagern(ui::Screen& fenster)
     fenster.present();
 }
 
+namespace {
+
+// True while a window hides to hand on to another one; a window being destroyed is no screen any more.
+bool weitergereicht(const QObject* fenster)
+{
+    const auto* screen = qobject_cast<const ui::Screen*>(fenster);
+    return screen != nullptr && screen->handingOn();
+}
+
+} // namespace
+
 bool Planeten::eventFilter(QObject* watched, QEvent* event)
 {
     // A window opened over this screen hands back to it when it goes, however it was closed.
     // A window that hides to hand on to another one (the construction screen for the designer) is not
     // closed: the hand-back waits for it to come back and close.
     if (watched == ueberlagert_ && event->type() == QEvent::Hide && !event->spontaneous() &&
-        !ueberlagert_->handingOn()) {
-        ueberlagert_->removeEventFilter(this);
+        !weitergereicht(watched)) {
+        watched->removeEventFilter(this);
         ueberlagert_ = nullptr;
         if (!isEnabled()) {
             setEnabled(true);

@@ -402,6 +402,9 @@ TEST_F(BauenTest, TheUnitsPanelShowsTheDesignsAndTheQueue)
     entwurf(9, "Station X", 7);
     s.Produktion[kFirma][kTard][2] = 9.0;
     s.Produktion[kFirma][kTard][4] = 0.0;
+    // A place naming an empty design slot (from an older saved game) still holds a factory's turn
+    // until the production frees it: it stays in view, so that it can be taken out.
+    s.Produktion[kFirma][kTard][5] = 3.0;
     Bauen& b = baumenue();
     EXPECT_EQ(text(b.Label4), "Produktion");
     EXPECT_EQ(text(b.Label5), "Zur Produktion ");
@@ -413,7 +416,7 @@ TEST_F(BauenTest, TheUnitsPanelShowsTheDesignsAndTheQueue)
         EXPECT_TRUE(hatBild(b.Image2[static_cast<std::size_t>(d)])) << d;
     }
     for (int e = 1; e <= 6; ++e) {
-        EXPECT_EQ(hatBild(b.Image4[static_cast<std::size_t>(e)]), e == 2) << e;
+        EXPECT_EQ(hatBild(b.Image4[static_cast<std::size_t>(e)]), e == 2 || e == 5) << e;
     }
 }
 
