@@ -58,6 +58,7 @@ struct Spielstand {
     bool AutoRohstoffkauf = false;
     std::uint8_t Gegnerlevel = 0;            // gegnerlevel:: 0..3
     bool PraesidentGewaehlt = false;         // a human company won an election and plays on
+    std::uint8_t Praesident = 0;             // that company (not saved; a load clears it with the flag)
     std::uint8_t KampfModus = 0;             // kampfmodus:: 0..3
     bool SchiffeGewaehlt = false;            // ships are selected for a destination order
     std::uint8_t GesamtSpeed = 0;            // steps per turn of the selected fleet

@@ -649,6 +649,7 @@ void nachLaden(Spielstand& s)
     }
     // A loaded game holds elections again, even when a president had been elected.
     s.PraesidentGewaehlt = false;
+    s.Praesident = 0;
     s.SchiffeGewaehlt = false;
     s.NeuesSpielAusstehend = false;
 }

@@ -7,6 +7,8 @@
 #include "core/Typen.h"
 #include "core/Zahlen.h"
 
+#include <algorithm>
+
 namespace zugende {
 
 namespace {
@@ -15,7 +17,6 @@ namespace {
 constexpr std::array<float, 7> kErsterBesuchPlanet = {0, 2, 1, 1, 1, 1, 2};
 constexpr std::array<float, 7> kErsterBesuchKarte = {0, 3, 1, 1, 1, 2, 3};
 
-constexpr int kWahlAlle = 20;          // an election every 20th round
 constexpr int kKostenProSchaden = 10;  // Credit per damage point at a workshop
 constexpr std::int64_t kEinkommensSchwelle = 600;
 constexpr double kRufPlusPlanet = 0.4;
@@ -126,7 +127,9 @@ void Einkommenstest(Spielstand& stand, Random& zufall, int firma, Knopf knopf)
         stand.Aktienwert[firma] = static_cast<std::int16_t>(stand.Aktienwert[firma] + zufall.zahl(kAktienPlusWuerfel));
     } else if (jetzt < vorher - kEinkommensSchwelle) {
         stand.Ruf[firma] = static_cast<float>(stand.Ruf[firma] - kRufMinus);
-        stand.Aktienwert[firma] = static_cast<std::int16_t>(stand.Aktienwert[firma] - zufall.zahl(kAktienMinusWuerfel));
+        // A share never becomes worth less than nothing: below 0 buying one would pay the buyer.
+        stand.Aktienwert[firma] =
+            static_cast<std::int16_t>(std::max(0, stand.Aktienwert[firma] - zufall.zahl(kAktienMinusWuerfel)));
     }
     stand.GeldLetzteRunde[firma] = stand.Geldmittel[firma];
 }

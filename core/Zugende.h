@@ -13,6 +13,9 @@ namespace zugende {
 
 enum class Knopf { Planet, Systemkarte };
 
+// The presidential election is held every this many rounds.
+inline constexpr int kWahlAlle = 20;
+
 // Route steps each ship slot 1..100 of the company whose turn begins has made in this turn.
 using Reiseschritte = std::array<std::uint8_t, 101>;
 

@@ -682,6 +682,7 @@ TEST(Spielstanddatei, LoadClearsWhatALoadedGameMustNotCarry)
 
         Stand laufend = neuesSpiel(1);
         laufend->PraesidentGewaehlt = true;
+        laufend->Praesident = 2;
         laufend->Verluste[5] = 3;
         laufend->Angriffsbestaetigt[1][6] = true;
         laufend->GeldLetzteRunde[2] = 5;
@@ -689,6 +690,7 @@ TEST(Spielstanddatei, LoadClearsWhatALoadedGameMustNotCarry)
         einheit(*laufend, 0, 4, 46, "nav d");
         ASSERT_FALSE(spielstanddatei::lesen(daten, *laufend));
         EXPECT_FALSE(laufend->PraesidentGewaehlt);
+        EXPECT_EQ(laufend->Praesident, 0);
         EXPECT_FALSE(laufend->NeuesSpielAusstehend);
         EXPECT_FALSE(laufend->SchiffeGewaehlt);
         EXPECT_EQ(laufend->Verluste[5], 0);

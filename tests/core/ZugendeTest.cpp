@@ -254,6 +254,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Einkommensfall{"Minus601", -601, Knopf::Planet, -0.2f, 99}),
     [](const ::testing::TestParamInfo<Einkommensfall>& fall) { return std::string(fall.param.name); });
 
+TEST_F(Zugende, AFallingShareValueStopsAtNothing)
+{
+    struct Fall {
+        std::int16_t vorher;
+        std::int16_t nachher;
+    };
+    for (const Fall f : {Fall{5, 4}, Fall{1, 0}, Fall{0, 0}}) {
+        s().GeldLetzteRunde[kFirma] = 10000;
+        s().Geldmittel[kFirma] = 9000;
+        s().Aktienwert[kFirma] = f.vorher;
+        Random zufall;
+        zufall.script({0.9});   // the drop of 1
+        zugende::Einkommenstest(s(), zufall, kFirma, Knopf::Planet);
+        EXPECT_EQ(s().Aktienwert[kFirma], f.nachher) << f.vorher;
+    }
+}
+
 TEST_F(Zugende, RoundEndCountsUpAndComputerReputationDrifts)
 {
     s().Spieleranzahl = 1;
