@@ -140,9 +140,8 @@ bool Zugwechsel::wahlAbhalten()
     wahl.Picture3->hide();
     wahl.Picture5->hide();
     wahl.present();
-    // Stand-in until the election count exists: the screen hides again at once.
-    wahl.hide();
-    if (!host_.platform().waitUntilHidden(wahl)) {
+    // The count hides the screen when it is over, unless its outcome ended the program.
+    if (!wahl.Auszaehlen() || !host_.platform().waitUntilHidden(wahl)) {
         return false;
     }
 

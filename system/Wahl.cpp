@@ -1,22 +1,60 @@
 #include "system/Wahl.h"
 
+#include "core/Random.h"
 #include "core/Spielstand.h"
-#include "core/Typen.h"
-#include "planet/Planeten.h"
-#include "start/SpielDatei.h"
-#include "start/Start.h"
+#include "system/Bankregeln.h"
 #include "ui/ClickLabel.h"
 #include "ui/Host.h"
+#include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// ---- Look of the screen ----
+constexpr int kBreite = 800;
+constexpr int kHoehe = 560;
+constexpr int kRand = 28;
+constexpr int kAbstand = 14;
+constexpr int kKnopfBreite = 200;
+constexpr int kKnopfHoehe = 34;
+constexpr int kSchliessenBreite = 120;
+constexpr int kBalkenHoehe = 26;
+constexpr const char* kHintergrund = "hintergrund_sol";
+
+const QString kTextStil = QStringLiteral("color: #e8ecf6; background: rgba(8, 12, 30, 190); "
+                                         "border: 1px solid rgba(120, 150, 220, 90); padding: 6px 10px;");
+const QString kKnopfLabelStil = QStringLiteral("color: #f0f2ff; background: rgba(40, 56, 104, 230); "
+                                               "padding: 4px 10px;");
+const QString kRahmenStil = QStringLiteral(
+    "QGroupBox { color: #ffd97a; font-weight: bold; background: rgba(8, 12, 30, 190); "
+    "border: 1px solid rgba(120, 150, 220, 120); margin-top: 14px; padding: 16px 12px 10px 12px; } "
+    "QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 4px; } "
+    "QRadioButton, QCheckBox { color: #e8ecf6; spacing: 8px; }");
+// A box behind a group of controls.
+const QString kKastenStil = QStringLiteral(
+    "QFrame#kasten { background: rgba(8, 12, 30, 190); border: 1px solid rgba(120, 150, 220, 120); } "
+    "QCheckBox { color: #e8ecf6; spacing: 8px; }");
+const QString kKnopfStil = QStringLiteral(
+    "QPushButton { color: #f0f2ff; background: rgba(44, 60, 110, 235); border: 1px solid rgba(150, 175, 240, 150); "
+    "padding: 4px 12px; } QPushButton:hover { background: rgba(70, 92, 160, 240); } "
+    "QPushButton:pressed { background: rgba(30, 40, 80, 240); }");
+const QString kBalkenStil = QStringLiteral(
+    "QProgressBar { background: rgba(8, 12, 30, 200); border: 1px solid rgba(120, 150, 220, 120); } "
+    "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3a6fd8, stop:1 #2ad8c0); }");
 
 const char* const kCharakterTexte[4] = {
     "Händler - startet mit einigen Waren im Lager",
@@ -25,146 +63,396 @@ const char* const kCharakterTexte[4] = {
     "Bauherr - Gebäude werden doppelt so schnell errichtet",
 };
 
-// The goods a "Händler" finds in his store on planet 2 when he chooses: they replace what was there.
-constexpr int kHaendlerPlanet = 2;
-constexpr int kHaendlerWaren[] = {0, 200, 100, 50, 50, 50};
+constexpr const char* kBisherigerPraesident = "Bisheriger Präsident";
+constexpr const char* kNullProzent = "0 %";
 
-// The choosing company is kept in the shared counter 3 while the panel is open.
-constexpr int kWaehlerZaehler = 3;
+// Window captions by panel.
+constexpr const char* kTitelWahl = "Heute ist W A H L T A G !";
+constexpr const char* kTitelBank = "Selvaran 2400 - Bank";
+constexpr const char* kTitelInfo = "Info und Optionen";
+
+void schrift(QWidget* w, int punkte, bool fett = false)
+{
+    QFont f = w->font();
+    f.setPointSize(punkte);
+    f.setBold(fett);
+    w->setFont(f);
+}
+
+// A label that acts as a button: its mouse moves stay with it, so that the panel behind only sees
+// moves over its bare parts (which switch the highlights off).
+ui::ClickLabel* knopfLabel(const char* text, QWidget* eltern)
+{
+    auto* label = new ui::ClickLabel(QString::fromUtf8(text), eltern);
+    label->setAlignment(Qt::AlignCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(kKnopfLabelStil);
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->setMinimumHeight(kKnopfHoehe);
+    schrift(label, 11, true);
+    return label;
+}
+
+QLabel* textLabel(QWidget* eltern)
+{
+    auto* label = new QLabel(eltern);
+    label->setStyleSheet(kTextStil);
+    label->setWordWrap(true);
+    schrift(label, 11);
+    return label;
+}
+
+QPushButton* knopf(const char* text, QWidget* eltern)
+{
+    auto* button = new QPushButton(QString::fromUtf8(text), eltern);
+    button->setStyleSheet(kKnopfStil);
+    button->setMinimumSize(kKnopfBreite, kKnopfHoehe);
+    button->setCursor(Qt::PointingHandCursor);
+    schrift(button, 11);
+    return button;
+}
+
+// A row that puts a "Schließen" or "Ok" label at the right or in the middle of a panel's foot.
+QHBoxLayout* fusszeile(ui::ClickLabel* label, bool mittig)
+{
+    auto* zeile = new QHBoxLayout;
+    zeile->addStretch();
+    label->setFixedWidth(kSchliessenBreite);
+    zeile->addWidget(label);
+    if (mittig) {
+        zeile->addStretch();
+    }
+    return zeile;
+}
 
 } // namespace
 
 Wahl::Wahl(ui::Host& host) : ui::Screen(host)
 {
     setObjectName(QStringLiteral("Wahl"));
-    setWindowTitle(QStringLiteral("Selvaran 2400"));
+    setWindowTitle(QString::fromUtf8(ui::kAppTitle));
+    setFixedSize(kBreite, kHoehe);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(232, 236, 246));
+    setPalette(pal);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* stapel = new QVBoxLayout(this);
+    stapel->setContentsMargins(kRand, kRand, kRand, kRand);
     Picture1 = new QWidget(this);
     Picture2 = new QWidget(this);
     Picture3 = new QWidget(this);
     Picture5 = new QWidget(this);
     for (QWidget* panel : {Picture1, Picture2, Picture3, Picture5}) {
-        layout->addWidget(panel);
+        stapel->addWidget(panel);
         panel->hide();
+        panel->setMouseTracking(true);
+        panel->installEventFilter(this);
     }
 
-    auto* optionen = new QVBoxLayout(Picture3);
-    Check1 = new QCheckBox(QStringLiteral("Hintergrundmusik"), Picture3);
-    Check1->setChecked(true);
-    optionen->addWidget(Check1);
-    Check2 = new QCheckBox(QStringLiteral("Kampfmusik"), Picture3);
-    Check2->setChecked(true);
-    optionen->addWidget(Check2);
-    Check3 = new QCheckBox(QStringLiteral("Auto-save (sv24auto.svs)"), Picture3);
-    optionen->addWidget(Check3);
-    Command4 = new QPushButton(QStringLiteral("Spiel speichern"), Picture3);
-    Command5 = new QPushButton(QStringLiteral("Spiel laden"), Picture3);
-    optionen->addWidget(Command4);
-    optionen->addWidget(Command5);
-    Label8 = new ui::ClickLabel(QStringLiteral("Schließen"), Picture3);
-    Label8->setAlignment(Qt::AlignCenter);
-    Label8->setMinimumSize(90, 28);
-    Label8->setCursor(Qt::PointingHandCursor);
-    optionen->addWidget(Label8, 0, Qt::AlignHCenter);
+    wahlAufbauen();
+    bankAufbauen();
+    infoAufbauen();
+    charakterAufbauen();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The panels
+
+void Wahl::wahlAufbauen()
+{
+    auto* gitter = new QGridLayout(Picture1);
+    gitter->setContentsMargins(0, kRand, 0, kRand);
+    gitter->setVerticalSpacing(kAbstand * 2);
+    gitter->setHorizontalSpacing(kAbstand);
+    for (int k = 0; k < kKandidaten; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        Label1[i] = textLabel(Picture1);
+        Label1[i]->setWordWrap(false);
+        Label1[i]->setMinimumWidth(230);
+        schrift(Label1[i], 12, true);
+        ProgressBar1[i] = new QProgressBar(Picture1);
+        ProgressBar1[i]->setRange(0, wahlregeln::kStimmzettel);
+        ProgressBar1[i]->setValue(0);
+        ProgressBar1[i]->setTextVisible(false);
+        ProgressBar1[i]->setFixedHeight(kBalkenHoehe);
+        ProgressBar1[i]->setStyleSheet(kBalkenStil);
+        Label2[i] = textLabel(Picture1);
+        Label2[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label2[i]->setMinimumWidth(80);
+        Label2[i]->setText(QString::fromUtf8(kNullProzent));
+        schrift(Label2[i], 12, true);
+        gitter->addWidget(Label1[i], k, 0);
+        gitter->addWidget(ProgressBar1[i], k, 1);
+        gitter->addWidget(Label2[i], k, 2);
+    }
+    Label1[0]->setText(QString::fromUtf8(kBisherigerPraesident));
+    gitter->setColumnStretch(1, 1);
+}
+
+void Wahl::bankAufbauen()
+{
+    auto* panel = new QVBoxLayout(Picture2);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(kAbstand);
+
+    auto* zeilen = new QGridLayout;
+    zeilen->setHorizontalSpacing(kAbstand);
+    zeilen->setVerticalSpacing(kAbstand);
+    for (int i = 1; i <= kFirmen; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        Label3[n] = textLabel(Picture2);
+        Label4[n] = knopfLabel("Anteile kaufen", Picture2);
+        Label5[n] = knopfLabel("Anteile verkaufen", Picture2);
+        Label4[n]->setMinimumWidth(150);
+        Label5[n]->setMinimumWidth(170);
+        zeilen->addWidget(Label3[n], i, 0);
+        zeilen->addWidget(Label4[n], i, 1);
+        zeilen->addWidget(Label5[n], i, 2);
+        connect(Label4[n], &ui::ClickLabel::clicked, this, [this, i] { Label4_Click(i); });
+        connect(Label4[n], &ui::ClickLabel::hovered, this, [this, i] { Label4_MouseMove(i); });
+        connect(Label4[n], &ui::ClickLabel::moved, this, [this, i] { Label4_MouseMove(i); });
+        connect(Label5[n], &ui::ClickLabel::clicked, this, [this, i] { Label5_Click(i); });
+        connect(Label5[n], &ui::ClickLabel::hovered, this, [this, i] { Label5_MouseMove(i); });
+        connect(Label5[n], &ui::ClickLabel::moved, this, [this, i] { Label5_MouseMove(i); });
+    }
+    zeilen->setColumnStretch(0, 1);
+    panel->addLayout(zeilen);
+    panel->addStretch();
+
+    auto* spenden = new QFrame(Picture2);
+    spenden->setObjectName(QStringLiteral("kasten"));
+    spenden->setStyleSheet(kKastenStil);
+    auto* spendenZeilen = new QVBoxLayout(spenden);
+    Label7 = new QLabel(spenden);
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setStyleSheet(QStringLiteral("color: #ffd97a; background: transparent;"));
+    schrift(Label7, 13, true);
+    spendenZeilen->addWidget(Label7);
+    auto* spendenKnoepfe = new QHBoxLayout;
+    Command2 = knopf("500 Credit spenden", spenden);
+    Command3 = knopf("3000 Credit spenden", spenden);
+    spendenKnoepfe->addStretch();
+    spendenKnoepfe->addWidget(Command2);
+    spendenKnoepfe->addSpacing(kAbstand * 2);
+    spendenKnoepfe->addWidget(Command3);
+    spendenKnoepfe->addStretch();
+    spendenZeilen->addLayout(spendenKnoepfe);
+    panel->addWidget(spenden);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+
+    panel->addSpacing(kAbstand);
+    Label6 = knopfLabel("Schließen", Picture2);
+    panel->addLayout(fusszeile(Label6, false));
+    connect(Label6, &ui::ClickLabel::clicked, this, [this] { Label6_Click(); });
+    connect(Label6, &ui::ClickLabel::hovered, this, [this] { Label6_MouseMove(); });
+    connect(Label6, &ui::ClickLabel::moved, this, [this] { Label6_MouseMove(); });
+}
+
+void Wahl::infoAufbauen()
+{
+    auto* panel = new QVBoxLayout(Picture3);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(kAbstand);
+    for (std::size_t i = 0; i < Label9.size(); ++i) {
+        Label9[i] = textLabel(Picture3);
+        panel->addWidget(Label9[i]);
+    }
+    panel->addStretch();
+
+    auto* unten = new QHBoxLayout;
+    unten->setSpacing(kAbstand * 2);
+    auto* optionen = new QFrame(Picture3);
+    optionen->setObjectName(QStringLiteral("kasten"));
+    optionen->setStyleSheet(kKastenStil);
+    auto* boxen = new QVBoxLayout(optionen);
+    boxen->setSpacing(kAbstand);
+    Check1 = new QCheckBox(QStringLiteral("Hintergrundmusik"), optionen);
+    Check2 = new QCheckBox(QStringLiteral("Kampfmusik"), optionen);
+    Check3 = new QCheckBox(QStringLiteral("Auto-save (sv24auto.svs)"), optionen);
+    for (QCheckBox* box : {Check1, Check2, Check3}) {
+        box->setChecked(true);
+        box->setCursor(Qt::PointingHandCursor);
+        schrift(box, 11);
+        boxen->addWidget(box);
+    }
+    boxen->addStretch();
+    unten->addWidget(optionen, 1);
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->setSpacing(kAbstand / 2);
+    Command1 = knopf("Hilfe aufrufen", Picture3);
+    Command4 = knopf("Spiel speichern", Picture3);
+    Command5 = knopf("Spiel laden", Picture3);
+    Command6 = knopf("Spiel beenden", Picture3);
+    for (QPushButton* button : {Command1, Command4, Command5, Command6}) {
+        knoepfe->addWidget(button);
+    }
+    unten->addLayout(knoepfe);
+    panel->addLayout(unten);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Label8, &ui::ClickLabel::clicked, this, [this] { Label8_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
 
+    panel->addSpacing(kAbstand);
+    Label8 = knopfLabel("Schließen", Picture3);
+    panel->addLayout(fusszeile(Label8, false));
+    connect(Label8, &ui::ClickLabel::clicked, this, [this] { Label8_Click(); });
+    connect(Label8, &ui::ClickLabel::hovered, this, [this] { Label8_MouseMove(); });
+    connect(Label8, &ui::ClickLabel::moved, this, [this] { Label8_MouseMove(); });
+}
+
+void Wahl::charakterAufbauen()
+{
     auto* panel = new QVBoxLayout(Picture5);
+    panel->setContentsMargins(0, kRand, 0, 0);
+    panel->setSpacing(kAbstand * 2);
     auto* frame = new QGroupBox(QStringLiteral("Spezialgebiet"), Picture5);
+    frame->setStyleSheet(kRahmenStil);
+    schrift(frame, 12);
     auto* options = new QVBoxLayout(frame);
-    for (int i = 0; i < 4; ++i) {
+    options->setSpacing(kAbstand * 2);
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
         Option1[i] = new QRadioButton(QString::fromUtf8(kCharakterTexte[i]), frame);
+        Option1[i]->setCursor(Qt::PointingHandCursor);
+        schrift(Option1[i], 12);
         options->addWidget(Option1[i]);
     }
     Option1[0]->setChecked(true);
     panel->addWidget(frame);
-    Label10 = new ui::ClickLabel(QStringLiteral("Ok"), Picture5);
-    Label10->setAlignment(Qt::AlignCenter);
-    Label10->setMinimumSize(90, 28);
-    Label10->setCursor(Qt::PointingHandCursor);
-    Label10->setBorderStyle(1);
-    Picture5->setMinimumWidth(560);
-    panel->addWidget(Label10, 0, Qt::AlignHCenter);
+    panel->addStretch();
+    Label10 = knopfLabel("Ok", Picture5);
+    panel->addLayout(fusszeile(Label10, true));
     connect(Label10, &ui::ClickLabel::clicked, this, [this] { Label10_Click(); });
+    connect(Label10, &ui::ClickLabel::hovered, this, [this] { Label10_MouseMove(); });
+    connect(Label10, &ui::ClickLabel::moved, this, [this] { Label10_MouseMove(); });
 }
 
-bool Wahl::frameCloseRequested()
-{
-    return Picture5->isHidden();
-}
+// ---------------------------------------------------------------------------------------------------
+// Showing the screen
 
 void Wahl::rebuild()
 {
-    if (!Picture5->isHidden()) {
-        host_.state().Zaehler[kWaehlerZaehler] = 1;
+    Spielstand& s = host_.state();
+    kandidatenEinrichten();
+    anteilZeilenSchreiben();
+    for (int i = 1; i <= kFirmen; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        const bool mensch = i <= s.Spieleranzahl;
+        Label3[n]->setVisible(mensch);
+        Label4[n]->setVisible(mensch);
+        Label5[n]->setVisible(mensch);
+    }
+
+    if (!Picture1->isHidden()) {
+        setWindowTitle(QString::fromUtf8(kTitelWahl));
+    } else if (!Picture2->isHidden()) {
+        setWindowTitle(QString::fromUtf8(kTitelBank));
+    } else if (!Picture3->isHidden()) {
+        setWindowTitle(QString::fromUtf8(kTitelInfo));
+    } else if (!Picture5->isHidden()) {
+        s.Zaehler[kWaehlerZaehler] = 1;
         charakterTitel();
     }
+
+    // A new charity at every showing, whichever panel it is.
+    Label7->setText(ui::qs(std::string(bankregeln::wohltaetigkeitZiehen(host_.random()))));
+    infoZeilenSchreiben();
+}
+
+void Wahl::kandidatenEinrichten()
+{
+    const Spielstand& s = host_.state();
+    Stimmen = wahlregeln::gewichte(s);
+    for (int k = 0; k < kKandidaten; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (k > 0) {
+            Label1[i]->setText(ui::qs(s.FirmenName[i]));
+        }
+        ProgressBar1[i]->setValue(0);
+        Label2[i]->setText(QString::fromUtf8(kNullProzent));
+    }
+    gezaehlt_ = 0;
+    balken_.fill(0);
 }
 
 void Wahl::charakterTitel()
 {
     Spielstand& s = host_.state();
     const int z = static_cast<int>(s.Zaehler[kWaehlerZaehler]);
-    setWindowTitle(ui::qs(s.FirmenName[z] + ", wählen Sie Ihre Charakteroptionen !"));
+    if (z >= 1 && z <= kFirmen) {
+        setWindowTitle(ui::qs(s.FirmenName[static_cast<std::size_t>(z)] + ", wählen Sie Ihre Charakteroptionen !"));
+    }
 }
 
-void Wahl::Label10_Click()
+bool Wahl::frameCloseRequested()
 {
-    Spielstand& s = host_.state();
-    const int z = static_cast<int>(s.Zaehler[kWaehlerZaehler]);
-    if (z < 1 || z > s.Spieleranzahl) {
-        return;
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (Option1[i]->isChecked()) {
-            s.Spezialgebiet[z] = i + 1;
+    // Neither the count nor the round of choices has a way out; on the other panels the frame closes
+    // the screen as "Schließen" does.
+    return Picture1->isHidden() && Picture5->isHidden();
+}
+
+void Wahl::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), host_.pictures().get(QString::fromUtf8(kHintergrund), size()));
+    ui::Screen::paintEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Hover highlights
+
+bool Wahl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == Picture2) {
+            Picture2_MouseMove();
+        } else if (watched == Picture3) {
+            Picture3_MouseMove();
+        } else if (watched == Picture5) {
+            Picture5_MouseMove();
         }
     }
-    if (s.Spezialgebiet[z] == spezialgebiet::Haendler) {
-        for (int g = ware::Stahl; g <= ware::Medikamente; ++g) {
-            s.Lager[z][kHaendlerPlanet][g] = kHaendlerWaren[g];
-        }
-    }
-    Option1[0]->setChecked(true);
+    return ui::Screen::eventFilter(watched, event);
+}
 
-    if (z < s.Spieleranzahl) {
-        s.Zaehler[kWaehlerZaehler] = z + 1;
-        charakterTitel();
+void Wahl::Label4_MouseMove(int index)
+{
+    if (index < 1 || index > kFirmen) {
         return;
     }
-    host_.start().hide();
-    Picture5->hide();
-    hide();
-    host_.planeten().present();
+    for (int i = 1; i <= kFirmen; ++i) {
+        Label4[static_cast<std::size_t>(i)]->setHighlighted(i == index);
+    }
 }
 
-void Wahl::Command4_Click() { SpielSpeichern(host_); }
-
-void Wahl::Command5_Click() { SpielLaden(host_); }
-
-void Wahl::Label8_Click()
+void Wahl::Label5_MouseMove(int index)
 {
-    // The planet screen takes over again when this screen goes.
-    hide();
-}
-
-void Wahl::HintergrundmusikFortsetzen()
-{
-    Spielstand& s = host_.state();
-    ui::Platform& platform = host_.platform();
-    platform.music(ui::kMusikKampf).command("close");
-    if (!Check1->isChecked()) {
+    if (index < 1 || index > kFirmen) {
         return;
     }
-    ui::MediaDevice& hintergrund = platform.music(ui::kMusikHintergrund);
-    if (!s.MusikLaeuft) {
-        hintergrund.command("open");
-        hintergrund.command("play");
-        s.MusikLaeuft = true;
-    }
-    if (hintergrund.reachedEnd()) {
-        hintergrund.command("play");
+    for (int i = 1; i <= kFirmen; ++i) {
+        Label5[static_cast<std::size_t>(i)]->setHighlighted(i == index);
     }
 }
+
+void Wahl::Label6_MouseMove() { Label6->setHighlighted(true); }
+
+void Wahl::Label8_MouseMove() { Label8->setHighlighted(true); }
+
+void Wahl::Label10_MouseMove() { Label10->setHighlighted(true); }
+
+void Wahl::Picture2_MouseMove()
+{
+    for (int i = 1; i <= kFirmen; ++i) {
+        Label4[static_cast<std::size_t>(i)]->setHighlighted(false);
+        Label5[static_cast<std::size_t>(i)]->setHighlighted(false);
+    }
+    Label6->setHighlighted(false);
+}
+
+void Wahl::Picture3_MouseMove() { Label8->setHighlighted(false); }
+
+void Wahl::Picture5_MouseMove() { Label10->setHighlighted(false); }

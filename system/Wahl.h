@@ -1,10 +1,13 @@
 #pragma once
 
+#include "system/Wahlregeln.h"
 #include "ui/Screen.h"
 
 #include <array>
 
 class QCheckBox;
+class QLabel;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -13,51 +16,142 @@ namespace ui {
 class ClickLabel;
 }
 
-// The information and options screen: one window with four panels, one visible at a time (election,
-// bank, information and options, character options). So far it holds the character options, where each
-// human company of a new game chooses its special field, one after the other.
+// The information and options screen: one window with four panels, one visible at a time. The caller
+// makes its panel the only visible one and presents the screen; rebuild() then fills every panel from
+// the game state and sets the caption by the visible one.
+// - Picture1, the presidential election: five candidates, 100 ballots counted one by one, the outcome.
+// - Picture2, the bank: shares of the human companies, one per click, and donations for reputation.
+// - Picture3, information and options: round, reputation, next election, feuds, the music and
+//   autosave boxes, help, saving, loading and ending the program.
+// - Picture5, the character options: each human company of a new game chooses its special field.
+// The three option boxes are settings of the running program: ticked at the start, never saved.
 class Wahl : public ui::Screen {
     Q_OBJECT
 public:
     explicit Wahl(ui::Host& host);
 
-    // Sets up the visible panel: for the character options, company 1 chooses first.
+    // Fills every panel from the game state: the candidates and their weights with empty bars, the
+    // share rows of the human companies, a newly drawn charity, the information lines, and the caption
+    // of the visible panel (on the character options company 1 chooses first).
     void rebuild() override;
 
-    // "Ok" of the character options: stores the choosing company's option and hands on to the next
-    // human company, after the last one to the planet screen.
-    void Label10_Click();
+    // ---- Election (Picture1) ----
+    // The visible count: before each of the 100 ballots a pause, then the outcome. Returns false when
+    // the program ends meanwhile (the outcome can end it); otherwise the screen has hidden itself.
+    bool Auszaehlen();
+    // One ballot of the count; after the 100th the outcome.
+    void Timer1_Timer();
 
-    // "Spiel speichern" and "Spiel laden" on the information panel; a completed load shows the
-    // planet screen in place of this one.
+    // ---- Bank (Picture2) ----
+    // One share of company `index` bought or sold by the current company; refusals are silent.
+    void Label4_Click(int index);
+    void Label5_Click(int index);
+    // "500 Credit spenden", "3000 Credit spenden".
+    void Command2_Click();
+    void Command3_Click();
+    // "Schließen" of the bank: back to the planet screen.
+    void Label6_Click();
+
+    // ---- Information and options (Picture3) ----
+    // "Hintergrundmusik" ticked or unticked by the player.
+    void Check1_Click();
+    // "Hilfe aufrufen": the game's help at its contents.
+    void Command1_Click();
+    // "Spiel speichern" and "Spiel laden"; a completed load shows the planet screen in place of this one.
     void Command4_Click();
     void Command5_Click();
+    // "Spiel beenden": ends the program at once, without a question and without saving.
+    void Command6_Click();
     // "Schließen" of the information panel: back to the planet screen.
     void Label8_Click();
+
+    // ---- Character options (Picture5) ----
+    // "Ok": stores the choosing company's option and hands on to the next human company, after the
+    // last one to the planet screen.
+    void Label10_Click();
+
+    // ---- Hover highlights ----
+    void Label4_MouseMove(int index);
+    void Label5_MouseMove(int index);
+    void Label6_MouseMove();
+    void Label8_MouseMove();
+    void Label10_MouseMove();
+    // The mouse over a panel's background switches that panel's highlights off.
+    void Picture2_MouseMove();
+    void Picture3_MouseMove();
+    void Picture5_MouseMove();
 
     // Returning from a battle to the planet screen or the map: the battle music stops, and while
     // "Hintergrundmusik" is ticked the background music plays on (starting over once it has ended).
     void HintergrundmusikFortsetzen();
 
+    static constexpr int kKandidaten = wahlregeln::kKandidaten;
+    static constexpr int kFirmen = 4;
+
     QWidget* Picture1 = nullptr;   // election
     QWidget* Picture2 = nullptr;   // bank
     QWidget* Picture3 = nullptr;   // information and options
     QWidget* Picture5 = nullptr;   // character options
-    std::array<QRadioButton*, 4> Option1{};
-    ui::ClickLabel* Label10 = nullptr;
+
+    // Election: per candidate 0..4 its name, its bar of ballots and the bar's value in per cent.
+    std::array<QLabel*, kKandidaten> Label1{};
+    std::array<QProgressBar*, kKandidaten> ProgressBar1{};
+    std::array<QLabel*, kKandidaten> Label2{};
+    // The candidates' weights, computed at every showing.
+    wahlregeln::Gewichte Stimmen{};
+
+    // Bank: per company 1..4 (index 0 unused) the share line and its buy and sell labels.
+    std::array<QLabel*, kFirmen + 1> Label3{};
+    std::array<ui::ClickLabel*, kFirmen + 1> Label4{};
+    std::array<ui::ClickLabel*, kFirmen + 1> Label5{};
+    QLabel* Label7 = nullptr;          // the charity
+    QPushButton* Command2 = nullptr;   // "500 Credit spenden"
+    QPushButton* Command3 = nullptr;   // "3000 Credit spenden"
+    ui::ClickLabel* Label6 = nullptr;  // "Schließen"
+
+    // Information and options: round, reputation, next election or president, feuds.
+    std::array<QLabel*, 4> Label9{};
     QCheckBox* Check1 = nullptr;   // "Hintergrundmusik"
-    // "Kampfmusik" on the information panel: the battle screen plays battle music only while it is ticked.
+    // "Kampfmusik": the battle screen plays battle music only while it is ticked.
     QCheckBox* Check2 = nullptr;
     // "Auto-save (sv24auto.svs)": the round end saves the game to that file while it is ticked.
     QCheckBox* Check3 = nullptr;
+    QPushButton* Command1 = nullptr;   // "Hilfe aufrufen"
     QPushButton* Command4 = nullptr;   // "Spiel speichern"
     QPushButton* Command5 = nullptr;   // "Spiel laden"
+    QPushButton* Command6 = nullptr;   // "Spiel beenden"
     ui::ClickLabel* Label8 = nullptr;  // "Schließen"
 
+    // Character options: the four special fields and "Ok".
+    std::array<QRadioButton*, 4> Option1{};
+    ui::ClickLabel* Label10 = nullptr;
+
 protected:
-    // The character options cannot be left half-way: every human company chooses one.
+    // The election and the character options cannot be left half-way; the bank and the information
+    // panel close as by "Schließen".
     bool frameCloseRequested() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void wahlAufbauen();
+    void bankAufbauen();
+    void infoAufbauen();
+    void charakterAufbauen();
+
+    void kandidatenEinrichten();
+    void anteilZeilenSchreiben();
+    void infoZeilenSchreiben();
     void charakterTitel();
+    // The planet screen's money line after a trade or a donation.
+    void geldZeigen();
+    // The outcome of the finished count. Returns false when it ended the program.
+    bool wahlAusgang();
+
+    // The choosing company of the character options is kept in the shared counter 3.
+    static constexpr int kWaehlerZaehler = 3;
+
+    // Ballots counted so far in this showing, 0..100.
+    int gezaehlt_ = 0;
+    wahlregeln::Balken balken_{};
 };

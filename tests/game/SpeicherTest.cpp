@@ -111,12 +111,20 @@ TEST_F(SpeicherTest, TheRoundEndAutosavesIntoTheDataFolderWhileTheBoxIsTicked)
     const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(ordner.path()));
     const QString autoDatei = QString::fromStdString(platform().dataFolder()) + QStringLiteral("/sv24auto.svs");
+    // The box is ticked when the program starts: the first round end has saved already.
+    EXPECT_TRUE(app().wahl().Check3->isChecked());
+    EXPECT_TRUE(QFile::exists(autoDatei));
+    ASSERT_TRUE(QFile::remove(autoDatei));
+
+    Wahl& wahl = infoOeffnen();
+    wahl.Check3->click();
+    wahl.Label8_Click();
     hoechsteWuerfe();
     turn();
     EXPECT_FALSE(QFile::exists(autoDatei));
 
-    Wahl& wahl = infoOeffnen();
-    wahl.Check3->setChecked(true);
+    infoOeffnen();
+    wahl.Check3->click();
     wahl.Label8_Click();
     hoechsteWuerfe();
     turn();

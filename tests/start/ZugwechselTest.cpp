@@ -133,6 +133,12 @@ TEST_F(Zugwechsel, TheNextHumanCompanyFollowsBeforeTheRoundEnds)
 TEST_F(Zugwechsel, TwentiethRoundHoldsTheElectionWithTheOtherScreensDisabled)
 {
     state().Runde = 19;
+    // The incumbent takes every ballot: the companies weigh nothing, whatever their drift.
+    state().Ruf[0] = 100;
+    for (int firma = 1; firma <= 4; ++firma) {
+        state().Ruf[firma] = -100;
+    }
+    platform().answer(ui::Answer::Ok, "Der bisherige Präsident bleibt");
     // A building under construction shows whether the first company's events have run yet.
     state().Gebaeude[1][2][1] = gebaeudetyp::Fabrik;
     state().Bauzeit[1][2][1] = 3;
@@ -152,6 +158,7 @@ TEST_F(Zugwechsel, TwentiethRoundHoldsTheElectionWithTheOtherScreensDisabled)
     });
     zug().RundeBeenden(Knopf::Planet);
     EXPECT_EQ(wahlen, 1);
+    EXPECT_FALSE(app().wahl().isVisible());
     EXPECT_EQ(state().Bauzeit[1][2][1], 2);
     EXPECT_TRUE(app().planeten().isEnabled());
     EXPECT_TRUE(app().sol().isEnabled());

@@ -1,0 +1,117 @@
+// The information-and-options panel and the character options of the information screen, and the
+// background music the screen's option box controls.
+
+#include "system/Wahl.h"
+
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+#include "planet/Planeten.h"
+#include "start/SpielDatei.h"
+#include "start/Start.h"
+#include "system/Inforegeln.h"
+#include "ui/ClickLabel.h"
+#include "ui/Host.h"
+#include "ui/Platform.h"
+#include "ui/Text.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+constexpr const char* kHilfe = "selvaran.hlp";
+
+// The goods a "Händler" finds in his store on planet 2 when he chooses: they replace what was there.
+constexpr int kHaendlerPlanet = 2;
+constexpr int kHaendlerWaren[] = {0, 200, 100, 50, 50, 50};
+
+} // namespace
+
+void Wahl::infoZeilenSchreiben()
+{
+    const Spielstand& s = host_.state();
+    Label9[0]->setText(ui::qs(inforegeln::rundenZeile(s.Runde)));
+    Label9[1]->setText(ui::qs(inforegeln::rufZeile(s)));
+    Label9[2]->setText(ui::qs(inforegeln::wahlZeile(s)));
+    Label9[3]->setText(ui::qs(inforegeln::feindZeile(s)));
+}
+
+void Wahl::Check1_Click()
+{
+    // The piece chosen at the start stays: ticking plays it again from its beginning.
+    ui::MediaDevice& hintergrund = host_.platform().music(ui::kMusikHintergrund);
+    if (Check1->isChecked()) {
+        hintergrund.command("open");
+        hintergrund.command("play");
+    } else {
+        hintergrund.command("close");
+    }
+}
+
+void Wahl::Command1_Click() { host_.platform().showHelp(kHilfe); }
+
+void Wahl::Command4_Click() { SpielSpeichern(host_); }
+
+void Wahl::Command5_Click() { SpielLaden(host_); }
+
+void Wahl::Command6_Click()
+{
+    // The platform closes both music devices before the program ends.
+    host_.platform().quit();
+}
+
+void Wahl::Label8_Click()
+{
+    // The planet screen takes over again when this screen goes.
+    hide();
+}
+
+void Wahl::Label10_Click()
+{
+    Spielstand& s = host_.state();
+    const int z = static_cast<int>(s.Zaehler[kWaehlerZaehler]);
+    if (z < 1 || z > s.Spieleranzahl) {
+        return;
+    }
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        if (Option1[i]->isChecked()) {
+            s.Spezialgebiet[z] = static_cast<int>(i) + 1;
+        }
+    }
+    if (s.Spezialgebiet[z] == spezialgebiet::Haendler) {
+        for (int g = ware::Stahl; g <= ware::Medikamente; ++g) {
+            s.Lager[z][kHaendlerPlanet][g] = kHaendlerWaren[g];
+        }
+    }
+    Option1[0]->setChecked(true);
+
+    if (z < s.Spieleranzahl) {
+        s.Zaehler[kWaehlerZaehler] = z + 1;
+        charakterTitel();
+        return;
+    }
+    host_.start().hide();
+    Picture5->hide();
+    hide();
+    host_.planeten().present();
+}
+
+void Wahl::HintergrundmusikFortsetzen()
+{
+    Spielstand& s = host_.state();
+    ui::Platform& platform = host_.platform();
+    platform.music(ui::kMusikKampf).command("close");
+    if (!Check1->isChecked()) {
+        return;
+    }
+    ui::MediaDevice& hintergrund = platform.music(ui::kMusikHintergrund);
+    if (!s.MusikLaeuft) {
+        hintergrund.command("open");
+        hintergrund.command("play");
+        s.MusikLaeuft = true;
+    }
+    if (hintergrund.reachedEnd()) {
+        hintergrund.command("play");
+    }
+}
