@@ -25,20 +25,30 @@
 namespace {
 
 // ---- Look of the screen ----
-constexpr int kBreite = 800;
-constexpr int kHoehe = 560;
+constexpr int kBreite = 960;
+constexpr int kHoehe = 580;
 constexpr int kRand = 28;
 constexpr int kAbstand = 14;
 constexpr int kKnopfBreite = 200;
 constexpr int kKnopfHoehe = 34;
 constexpr int kSchliessenBreite = 120;
 constexpr int kBalkenHoehe = 26;
+constexpr int kZeilenHoehe = 48;
 constexpr const char* kHintergrund = "hintergrund_sol";
 
 const QString kTextStil = QStringLiteral("color: #e8ecf6; background: rgba(8, 12, 30, 190); "
                                          "border: 1px solid rgba(120, 150, 220, 90); padding: 6px 10px;");
 const QString kKnopfLabelStil = QStringLiteral("color: #f0f2ff; background: rgba(40, 56, 104, 230); "
                                                "padding: 4px 10px;");
+// Check boxes and option buttons in the colours of the screen: a marked one shows a yellow core.
+const QString kMarkenStil = QStringLiteral(
+    "QRadioButton::indicator, QCheckBox::indicator { width: 14px; height: 14px; padding: 2px; "
+    "border: 2px solid #8fa6e8; background: #0a1020; } "
+    "QRadioButton::indicator { border-radius: 10px; } "
+    "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, "
+    "fy: 0.5, stop: 0 #ffd97a, stop: 0.55 #ffd97a, stop: 0.65 #0a1020, stop: 1 #0a1020); } "
+    "QCheckBox::indicator:checked { background: #ffd97a; background-clip: content; } "
+    "QRadioButton::indicator:hover, QCheckBox::indicator:hover { border-color: #ffd97a; }");
 const QString kRahmenStil = QStringLiteral(
     "QGroupBox { color: #ffd97a; font-weight: bold; background: rgba(8, 12, 30, 190); "
     "border: 1px solid rgba(120, 150, 220, 120); margin-top: 14px; padding: 16px 12px 10px 12px; } "
@@ -133,7 +143,14 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
     setWindowTitle(QString::fromUtf8(ui::kAppTitle));
     setFixedSize(kBreite, kHoehe);
     QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(14, 18, 30));
     pal.setColor(QPalette::WindowText, QColor(232, 236, 246));
+    pal.setColor(QPalette::Text, QColor(232, 236, 246));
+    pal.setColor(QPalette::Base, QColor(24, 30, 46));
+    pal.setColor(QPalette::Button, QColor(44, 56, 84));
+    pal.setColor(QPalette::ButtonText, QColor(232, 236, 246));
+    pal.setColor(QPalette::Highlight, QColor(70, 120, 200));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(pal);
 
     auto* stapel = new QVBoxLayout(this);
@@ -161,14 +178,19 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
 void Wahl::wahlAufbauen()
 {
     auto* gitter = new QGridLayout(Picture1);
-    gitter->setContentsMargins(0, kRand, 0, kRand);
+    gitter->setContentsMargins(0, 0, 0, 0);
     gitter->setVerticalSpacing(kAbstand * 2);
     gitter->setHorizontalSpacing(kAbstand);
+    // The five rows stand in the middle of the panel.
+    constexpr int kErsteZeile = 1;
+    gitter->setRowStretch(0, 1);
+    gitter->setRowStretch(kErsteZeile + kKandidaten, 1);
     for (int k = 0; k < kKandidaten; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Label1[i] = textLabel(Picture1);
         Label1[i]->setWordWrap(false);
-        Label1[i]->setMinimumWidth(230);
+        Label1[i]->setMinimumWidth(250);
+        Label1[i]->setFixedHeight(kZeilenHoehe);
         schrift(Label1[i], 12, true);
         ProgressBar1[i] = new QProgressBar(Picture1);
         ProgressBar1[i]->setRange(0, wahlregeln::kStimmzettel);
@@ -178,12 +200,13 @@ void Wahl::wahlAufbauen()
         ProgressBar1[i]->setStyleSheet(kBalkenStil);
         Label2[i] = textLabel(Picture1);
         Label2[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label2[i]->setMinimumWidth(80);
+        Label2[i]->setWordWrap(false);
+        Label2[i]->setFixedSize(90, kZeilenHoehe);
         Label2[i]->setText(QString::fromUtf8(kNullProzent));
         schrift(Label2[i], 12, true);
-        gitter->addWidget(Label1[i], k, 0);
-        gitter->addWidget(ProgressBar1[i], k, 1);
-        gitter->addWidget(Label2[i], k, 2);
+        gitter->addWidget(Label1[i], kErsteZeile + k, 0);
+        gitter->addWidget(ProgressBar1[i], kErsteZeile + k, 1);
+        gitter->addWidget(Label2[i], kErsteZeile + k, 2);
     }
     Label1[0]->setText(QString::fromUtf8(kBisherigerPraesident));
     gitter->setColumnStretch(1, 1);
@@ -201,10 +224,12 @@ void Wahl::bankAufbauen()
     for (int i = 1; i <= kFirmen; ++i) {
         const auto n = static_cast<std::size_t>(i);
         Label3[n] = textLabel(Picture2);
+        // A long company name wraps the line onto a second row.
+        Label3[n]->setFixedHeight(kZeilenHoehe);
         Label4[n] = knopfLabel("Anteile kaufen", Picture2);
         Label5[n] = knopfLabel("Anteile verkaufen", Picture2);
-        Label4[n]->setMinimumWidth(150);
-        Label5[n]->setMinimumWidth(170);
+        Label4[n]->setFixedSize(150, kZeilenHoehe);
+        Label5[n]->setFixedSize(170, kZeilenHoehe);
         zeilen->addWidget(Label3[n], i, 0);
         zeilen->addWidget(Label4[n], i, 1);
         zeilen->addWidget(Label5[n], i, 2);
@@ -264,7 +289,7 @@ void Wahl::infoAufbauen()
     unten->setSpacing(kAbstand * 2);
     auto* optionen = new QFrame(Picture3);
     optionen->setObjectName(QStringLiteral("kasten"));
-    optionen->setStyleSheet(kKastenStil);
+    optionen->setStyleSheet(kKastenStil + kMarkenStil);
     auto* boxen = new QVBoxLayout(optionen);
     boxen->setSpacing(kAbstand);
     Check1 = new QCheckBox(QStringLiteral("Hintergrundmusik"), optionen);
@@ -307,10 +332,11 @@ void Wahl::infoAufbauen()
 void Wahl::charakterAufbauen()
 {
     auto* panel = new QVBoxLayout(Picture5);
-    panel->setContentsMargins(0, kRand, 0, 0);
+    panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(kAbstand * 2);
+    panel->addStretch();
     auto* frame = new QGroupBox(QStringLiteral("Spezialgebiet"), Picture5);
-    frame->setStyleSheet(kRahmenStil);
+    frame->setStyleSheet(kRahmenStil + kMarkenStil);
     schrift(frame, 12);
     auto* options = new QVBoxLayout(frame);
     options->setSpacing(kAbstand * 2);
