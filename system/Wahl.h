@@ -145,8 +145,8 @@ private:
     void charakterTitel();
     // The planet screen's money line after a trade or a donation.
     void geldZeigen();
-    // The outcome of the finished count. Returns false when it ended the program.
-    bool wahlAusgang();
+    // The outcome of the finished count: its message, then the screen hides unless the program ends.
+    void wahlAusgang();
 
     // The choosing company of the character options is kept in the shared counter 3.
     static constexpr int kWaehlerZaehler = 3;

@@ -50,7 +50,7 @@ void Wahl::Timer1_Timer()
     }
 }
 
-bool Wahl::wahlAusgang()
+void Wahl::wahlAusgang()
 {
     Spielstand& s = host_.state();
     ui::Platform& platform = host_.platform();
@@ -66,20 +66,19 @@ bool Wahl::wahlAusgang()
         } else {
             platform.messageBox(wahlregeln::kAbschied);
             platform.quit();
-            return false;
+            return;
         }
         break;
     case wahlregeln::Ausgang::Computer:
         platform.messageBox(wahlregeln::niederlageText(e.sieger), ui::Buttons::Ok, wahlregeln::kAnAlle);
         platform.quit();
-        return false;
+        return;
     case wahlregeln::Ausgang::Gleichstand:
         break;
     }
     if (platform.ending()) {
-        return false;
+        return;
     }
     // The round end that waits for this screen re-enables its screens and goes on.
     hide();
-    return true;
 }

@@ -128,9 +128,11 @@ TEST_F(WahlTest, TheMusicBoxClosesAndRestartsTheBackgroundPiece)
     EXPECT_EQ(platform().background.fileName(), "Marimba.mid");
     EXPECT_TRUE(state().MusikLaeuft);
     // The battle music box has no effect of its own.
+    const std::size_t kampf = platform().battle.commands.size();
     w.Check2->click();
+    EXPECT_FALSE(w.Check2->isChecked());
     EXPECT_EQ(platform().background.commands.size(), 3u);
-    EXPECT_TRUE(platform().battle.commands.empty() || platform().battle.commands == std::vector<std::string>{"close"});
+    EXPECT_EQ(platform().battle.commands.size(), kampf);
 }
 
 TEST_F(WahlTest, HelpOpensTheGamesHelpAndEndingAsksNothingAndSavesNothing)
@@ -342,6 +344,16 @@ TEST_F(WahlTest, WithNoWeightEveryBallotDrawsButNoneIsCast)
     EXPECT_TRUE(w.Auszaehlen());
     EXPECT_EQ(random().draws() - vorher, 100u);
     EXPECT_EQ(platform().pauses, 100);
+    EXPECT_EQ(balken(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_TRUE(platform().boxes.empty());
+}
+
+TEST_F(WahlTest, AnEndingProgramStopsTheCountAtOnce)
+{
+    Wahl& w = wahlZeigen();
+    platform().quit();
+    EXPECT_FALSE(w.Auszaehlen());
+    EXPECT_LE(platform().pauses, 1);
     EXPECT_EQ(balken(), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_TRUE(platform().boxes.empty());
 }
