@@ -3,6 +3,7 @@
 #include "battle/Aufstellung.h"
 #include "battle/Kampfregeln.h"
 #include "battle/Schlachtfeld.h"
+#include "battle/Zugschritt.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -449,53 +450,9 @@ void War::zugAbwarten()
 void War::Timer1_Timer()
 {
     ++timerTicks_;
-    if (PosX == ZielX && PosY == ZielY) {
-        return;
+    if (zugSchritt(s(), *this)) {
+        feldZeichnen();
     }
-    Spielstand& st = s();
-    const int a = st.AktuellerSpieler;
-    const int u = SlotSchiff[AuswahlFeld];
-    if (a == 0 || a > st.Spieleranzahl) {
-        if (SchritteGenutzt[a][u] >= st.SchiffGefecht[a][u]) {
-            ZielX = PosX;
-            ZielY = PosY;
-            SchritteGenutzt[a][u] = st.SchiffGefecht[a][u];
-            return;
-        }
-    }
-    const int jetzt = feld::zelle(PosX, PosY);
-    if (Zaehler4 == 0 && feld::imFeld(jetzt)) {
-        Image1[jetzt].Bild = bild::Keins;
-    }
-    if (PosX < ZielX) {
-        ++PosX;
-        Blickrichtung[AuswahlFeld] = false;
-        ++SchritteGenutzt[a][u];
-    } else if (PosX > ZielX) {
-        --PosX;
-        Blickrichtung[AuswahlFeld] = true;
-        ++SchritteGenutzt[a][u];
-    }
-    if (PosY < ZielY) {
-        ++PosY;
-        ++SchritteGenutzt[a][u];
-    } else if (PosY > ZielY) {
-        --PosY;
-        ++SchritteGenutzt[a][u];
-    }
-    Zaehler4 = 1;
-    const int c = feld::zelle(PosX, PosY);
-    if (feld::imFeld(c)) {
-        Blickrichtung[c] = Blickrichtung[AuswahlFeld];
-        if (!belegt(c)) {
-            const int bildnummer = st.SchiffTyp[a][u] + (Blickrichtung[AuswahlFeld] ? 1 : 0);
-            if (bildnummer > 0) {
-                Image1[c].Bild = bildnummer;
-            }
-            Zaehler4 = 0;
-        }
-    }
-    feldZeichnen();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -718,8 +675,6 @@ namespace {
 
 // Pauses of the battle actions, in milliseconds.
 constexpr int kRammPauseMs = 400;
-constexpr int kTrefferPauseMs = 120;
-constexpr int kExplosionPauseMs = 300;
 
 constexpr int kMaxErfahrung = 12;
 constexpr int kBatch = 50;

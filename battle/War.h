@@ -2,6 +2,7 @@
 
 #include "battle/Kampffeld.h"
 #include "battle/Kampfregeln.h"
+#include "battle_ai/Kampfanzeige.h"
 #include "ui/ClickLabel.h"
 #include "ui/Screen.h"
 
@@ -20,8 +21,9 @@ struct Spielstand;
 // The battle screen: the tactical field of one location with every side's units, where the
 // player selects, moves, attacks, rams and retreats, and ends his combat rounds. It serves as a
 // plain view of a location too, where units are marked for a travel order.
-// The battle values live in the Kampffeld it is built on; the field is one painted widget.
-class War : public ui::Screen, public Kampffeld {
+// The battle values live in the Kampffeld it is built on; the field is one painted widget. It shows
+// the other sides' rounds as their Kampfanzeige.
+class War : public ui::Screen, public Kampffeld, public Kampfanzeige {
     Q_OBJECT
 public:
     explicit War(ui::Host& host);
@@ -104,6 +106,27 @@ public:
 
     // The background picture shown behind the field.
     QString hintergrund;
+
+    // ---- what the other sides' rounds show and wait for (WarGegner.cpp) ----
+    void feldZeigen() override;
+    void zugZeigen() override;
+    void pauseMachen(Pause pause) override;
+    void klangSpielen(const std::string& datei, bool synchron) override;
+    int protokollZeilen() const override;
+    std::string protokollZeile(int index) const override;
+    void protokollSchreiben(const std::string& zeile) override;
+    void protokollMarkieren(int index) override;
+    void meldungSchreiben(const std::string& zeile) override;
+    void panzerungZeigen(const std::string& text) override;
+    void nachricht(const std::string& text, const std::string& titel) override;
+    void ansichtsmodus() override;
+    void zurKarte() override;
+    void zumPlaneten() override;
+    bool endet() const override;
+
+    // Pauses of the battle actions, in milliseconds: after a hit and after an explosion.
+    static constexpr int kTrefferPauseMs = 120;
+    static constexpr int kExplosionPauseMs = 300;
 
     static constexpr const char* kAngriffsmodus = "Angriffsmodus /Standardmode";
     static constexpr const char* kRueckzug = "Rückzug";

@@ -1,5 +1,6 @@
 #include "battle/War.h"
 
+#include "battle_ai/Gegnerrunde.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "ui/Host.h"
@@ -125,9 +126,14 @@ void War::Wechsel()
             platform.beep();
             break;
         }
-        // A computer side's round: its units' moves and fire come with the opponents' tactics.
         if (++computerRunden > 2 * kSeiten) {
             break;
+        }
+        Gegnerrunde runde(st, *this, host_.random(), *this);
+        if (runde.computerRunde() == Gegnerrunde::Ausgang::Zurueck) {
+            // The battle ended inside a unit's action, or the program is ending.
+            feldZeichnen();
+            return;
         }
     }
 

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace {
 
 class WechselTest : public BattleTest {
@@ -114,6 +116,37 @@ TEST_F(WechselTest, RueckzugGibtDieRundeAb)
     EXPECT_EQ(titel.front(), "nav f ( Piraten-Clan )");
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_TRUE(platform().sounds.empty() || platform().sounds.back() != "withdraw.wav");
+}
+
+TEST_F(WechselTest, DerPiratSchiesstUndDerSchirmZeigtEs)
+{
+    einheit(1, 1, 5);
+    einheit(5, 1, 29);
+    feinde(1, 5);
+    state().SchiffAusstattung[5][1][1] = "Laser";
+    state().SchiffGefecht[5][1] = 0;
+    aufstellen();
+    stellen(1, 1, feld::zelle(5, 5));
+    stellen(5, 1, feld::zelle(6, 5));
+    war().Struktur[1][1] = 20;
+    // The pirate's search, its roll (a hit) and the target's silence.
+    random().script({0.0, 0.0, 0.0});
+    war().Command2_Click();
+    ASSERT_EQ(war().List2.count(), 2);
+    EXPECT_EQ(ui::ss(war().List2.item(0)->text()), "Attackiert Nova AG");
+    // Evasion 100 - 25 - 5 = 70 against the laser's 89.
+    EXPECT_EQ(ui::ss(war().List2.item(1)->text()), "Laser  62% HIT");
+    EXPECT_EQ(war().List2.currentRow(), 1);
+    EXPECT_EQ(ui::ss(war().Label5.text()), "Panzerung\n 18 /  20");
+    EXPECT_EQ(state().Schaden[1][1], 2);
+    EXPECT_EQ(war().Image2.Top, -1000);
+    EXPECT_NE(std::find(platform().sounds.begin(), platform().sounds.end(), "neutron.wav"), platform().sounds.end());
+    EXPECT_GE(platform().pauses, 1);
+    // The pirate turned toward the company's ship on its left; then the company has the screen.
+    EXPECT_EQ(war().Image1[feld::zelle(6, 5)].Bild, 30);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(platform().beeps, 1);
+    EXPECT_EQ(random().scriptedLeft(), 0U);
 }
 
 } // namespace

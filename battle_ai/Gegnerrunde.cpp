@@ -1,0 +1,93 @@
+#include "battle_ai/Gegnerrunde.h"
+
+#include "battle/Kampffeld.h"
+#include "battle_ai/Kampfanzeige.h"
+#include "core/Random.h"
+#include "core/Spielstand.h"
+
+// The computer side's unit loop: which unit acts, the test for hostile units and the weapon survey
+// before each unit's action.
+
+Gegnerrunde::Gegnerrunde(Spielstand& s, Kampffeld& k, Random& random, Kampfanzeige& anzeige)
+    : s_(s), k_(k), random_(random), anzeige_(anzeige), ort_(s.Ansicht[k.KampfSpieler]), seite_(s.AktuellerSpieler)
+{
+}
+
+Gegnerrunde::Ausgang Gegnerrunde::computerRunde()
+{
+    k_.AuswahlFeld = 0;
+    // A unit that moves into a cell the scan has still to visit may act there again; the round is
+    // neither shortened nor lengthened by the moves.
+    for (int schritt = 1; schritt <= feld::Zellen; ++schritt) {
+        const int zelle = abtastFeld(schritt);
+        k_.PruefFeld = zelle;
+        if (!darfHandeln(zelle)) {
+            continue;
+        }
+        k_.AuswahlFeld = zelle;
+        if (einheitHandeln() == Ausgang::Zurueck) {
+            return Ausgang::Zurueck;
+        }
+    }
+    return Ausgang::Weiter;
+}
+
+bool Gegnerrunde::darfHandeln(int zelle) const
+{
+    const int besitzer = k_.FeldBesitzer[zelle];
+    const int slot = k_.SlotSchiff[zelle];
+    if (besitzer != seite_ || slot < 1 || slot > Kampffeld::Slots) {
+        return false;
+    }
+    return s_.SchiffOrt[besitzer][slot] == ort_ && k_.SchritteGenutzt[besitzer][slot] <= s_.SchiffGefecht[besitzer][slot] &&
+           k_.Struktur[besitzer][slot] - s_.Schaden[besitzer][slot] > 0;
+}
+
+int Gegnerrunde::zieleFinden()
+{
+    int erstes = 0;
+    ziel_[0] = false;
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        const int o = k_.FeldBesitzer[c];
+        const int slot = k_.SlotSchiff[c];
+        // A unit of another side the acting side is hostile toward, shown in its own owner's cell
+        // and standing at the site.
+        const bool gueltig = o != seite_ && s_.Feindschaft[seite_][o] > 0 && k_.belegt(c) && slot <= Kampffeld::Slots &&
+                             s_.SchiffOrt[o][slot] == ort_;
+        ziel_[static_cast<std::size_t>(c)] = gueltig;
+        if (gueltig && erstes == 0) {
+            erstes = c;
+        }
+    }
+    return erstes;
+}
+
+Gegnerrunde::Ausgang Gegnerrunde::einheitHandeln()
+{
+    const int zelle = k_.AuswahlFeld;
+    const int slot = k_.SlotSchiff[zelle];
+    const int erstes = zieleFinden();
+    if (erstes == 0) {
+        // Nothing hostile on the field: the unit stays where it is.
+        return Ausgang::Weiter;
+    }
+    k_.PosX = feld::spalte(zelle);
+    k_.PosY = feld::zeile(zelle);
+    sicht_ = gegnerwaffen::sichten(s_, seite_, slot);
+    if (sicht_.schaden == 0) {
+        // Unarmed: the unit stays where it is.
+        return Ausgang::Weiter;
+    }
+    suchSeite_ = k_.FeldBesitzer[erstes];
+    const int ziel = zielSuchen();
+    if (ziel == 0) {
+        return Ausgang::Weiter;
+    }
+    if (!annaehern(ziel)) {
+        return Ausgang::Zurueck;
+    }
+    if (k_.HatGefeuert[seite_][slot]) {
+        return Ausgang::Weiter;
+    }
+    return feuern(ziel);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "battle_ai/Gegnerwaffen.h"
+
+#include <array>
+#include <string>
+
+struct Spielstand;
+struct Kampffeld;
+class Random;
+class Kampfanzeige;
+
+// The combat round of a side the players do not command at the screen: a computer side's tactics,
+// where every unit of the side that may still act looks for a hostile unit, surveys its weapons,
+// picks a target, approaches it and fires. It works on the game state and the battle field's model
+// and shows its moves, shots and losses through the screen's Kampfanzeige.
+class Gegnerrunde {
+public:
+    // How a round ends: the next side's round begins, or the hand-over stops here (the battle is over
+    // for the screen, the screen was left, or the program is ending).
+    enum class Ausgang { Weiter, Zurueck };
+
+    Gegnerrunde(Spielstand& s, Kampffeld& k, Random& random, Kampfanzeige& anzeige);
+
+    // The round of the computer side AktuellerSpieler: the scan visits the even cells 2..300, then the
+    // odd ones, and every unit of the side that it finds fit to act has its turn.
+    Ausgang computerRunde();
+
+    // The cell the scan visits at step 1..300: the even cells first, then the odd ones.
+    static constexpr int abtastFeld(int schritt) { return schritt <= kHalbeRunde ? 2 * schritt : 2 * (schritt - kHalbeRunde) - 1; }
+
+private:
+    static constexpr int kHalbeRunde = 150;
+
+    // True when the unit in the cell belongs to the acting side, stands at the site, is intact and has
+    // not used more movement points than its combat speed (using exactly all of them still acts).
+    bool darfHandeln(int zelle) const;
+    // One unit's turn; AuswahlFeld is its cell.
+    Ausgang einheitHandeln();
+    // Marks the cells whose unit the acting side may fire at and returns the first of them, 0 when
+    // the field holds none.
+    int zieleFinden();
+    // The randomised target search; the target's cell, 0 when the search gave up.
+    int zielSuchen();
+    // True when the candidate in the cell passes the acceptance rule of candidate search n.
+    bool annehmbar(int n, int zelle) const;
+    // Moves the acting unit toward its target; false when the program is ending.
+    bool annaehern(int ziel);
+    // Moves the acting unit from AuswahlFeld to ZielX/ZielY (animated), pushes it off a taken cell by
+    // random side-steps and enters it in its new cell; false when the program is ending.
+    bool ziehen();
+    // Random side-steps from PosX/PosY until the cell holds no other unit and no cargo container;
+    // `links` carries the facing.
+    void abdraengen(int start, bool& links);
+    // Fires every weapon of the list at the target, in list order.
+    Ausgang feuern(int ziel);
+    enum class Schuss { Keiner, Gefeuert, Zerstoert, Ende };
+    // One weapon at list position k (1-based) with its loaded values.
+    Schuss schiessen(int k, gegnerwaffen::Werte werte, int ziel);
+    // The target was destroyed: the round goes on with the next unit, or the battle is over.
+    Ausgang vernichten(int ziel);
+
+    Spielstand& s_;
+    Kampffeld& k_;
+    Random& random_;
+    Kampfanzeige& anzeige_;
+    const std::string ort_;
+    int seite_ = 0;
+    // The side the target scan tries next; kept from one search to the next.
+    int suchSeite_ = 0;
+    gegnerwaffen::Sichtung sicht_;
+    // Cells holding a unit the acting unit may fire at (index 0 never).
+    std::array<bool, 301> ziel_{};
+};
