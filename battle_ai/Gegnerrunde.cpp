@@ -39,7 +39,8 @@ bool Gegnerrunde::darfHandeln(int zelle) const
     if (besitzer != seite_ || slot < 1 || slot > Kampffeld::Slots) {
         return false;
     }
-    return s_.SchiffOrt[besitzer][slot] == ort_ && k_.SchritteGenutzt[besitzer][slot] <= s_.SchiffGefecht[besitzer][slot] &&
+    return s_.SchiffOrt[besitzer][slot] == ort_ &&
+           k_.SchritteGenutzt[besitzer][slot] <= s_.SchiffGefecht[besitzer][slot] &&
            k_.Struktur[besitzer][slot] - s_.Schaden[besitzer][slot] > 0;
 }
 
@@ -52,8 +53,8 @@ int Gegnerrunde::zieleFinden()
         const int slot = k_.SlotSchiff[c];
         // A unit of another side the acting side is hostile toward, shown in its own owner's cell
         // and standing at the site.
-        const bool gueltig = o != seite_ && s_.Feindschaft[seite_][o] > 0 && k_.belegt(c) && slot <= Kampffeld::Slots &&
-                             s_.SchiffOrt[o][slot] == ort_;
+        const bool gueltig = o != seite_ && s_.Feindschaft[seite_][o] > 0 && k_.belegt(c) &&
+                             slot <= Kampffeld::Slots && s_.SchiffOrt[o][slot] == ort_;
         ziel_[static_cast<std::size_t>(c)] = gueltig;
         if (gueltig && erstes == 0) {
             erstes = c;
@@ -68,15 +69,14 @@ Gegnerrunde::Ausgang Gegnerrunde::einheitHandeln()
     const int slot = k_.SlotSchiff[zelle];
     const int erstes = zieleFinden();
     if (erstes == 0) {
-        // Nothing hostile on the field: the unit stays where it is.
+        zufallsschritt();
         return Ausgang::Weiter;
     }
     k_.PosX = feld::spalte(zelle);
     k_.PosY = feld::zeile(zelle);
     sicht_ = gegnerwaffen::sichten(s_, seite_, slot);
     if (sicht_.schaden == 0) {
-        // Unarmed: the unit stays where it is.
-        return Ausgang::Weiter;
+        return treiben() ? Ausgang::Weiter : Ausgang::Zurueck;
     }
     suchSeite_ = k_.FeldBesitzer[erstes];
     const int ziel = zielSuchen();

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "battle/Kampffeld.h"
 #include "battle_ai/Gegnerwaffen.h"
 
 #include <array>
 #include <string>
 
 struct Spielstand;
-struct Kampffeld;
 class Random;
 class Kampfanzeige;
 
 // The combat round of a side the players do not command at the screen: a computer side's tactics,
 // where every unit of the side that may still act looks for a hostile unit, surveys its weapons,
-// picks a target, approaches it and fires. It works on the game state and the battle field's model
-// and shows its moves, shots and losses through the screen's Kampfanzeige.
+// picks a target, approaches it and fires (or drifts, or steps at random), and the retreat moves of a
+// side that pulls out of the battle. It works on the game state and the battle field's model and
+// shows its moves, shots and losses through the screen's Kampfanzeige.
 class Gegnerrunde {
 public:
     // How a round ends: the next side's round begins, or the hand-over stops here (the battle is over
@@ -25,9 +26,16 @@ public:
     // The round of the computer side AktuellerSpieler: the scan visits the even cells 2..300, then the
     // odd ones, and every unit of the side that it finds fit to act has its turn.
     Ausgang computerRunde();
+    // The pass of the retreating side AktuellerSpieler: its units move toward their edge of the field
+    // (the host's to the left, the others' to the right) and leave the battle there, one location along
+    // the route. Ends the side's retreat when it has no unit left that could move.
+    Ausgang rueckzugRunde();
 
     // The cell the scan visits at step 1..300: the even cells first, then the odd ones.
-    static constexpr int abtastFeld(int schritt) { return schritt <= kHalbeRunde ? 2 * schritt : 2 * (schritt - kHalbeRunde) - 1; }
+    static constexpr int abtastFeld(int schritt)
+    {
+        return schritt <= kHalbeRunde ? 2 * schritt : 2 * (schritt - kHalbeRunde) - 1;
+    }
 
 private:
     static constexpr int kHalbeRunde = 150;
@@ -46,9 +54,23 @@ private:
     bool annehmbar(int n, int zelle) const;
     // Moves the acting unit toward its target; false when the program is ending.
     bool annaehern(int ziel);
+    // How a move treats the selection frame and the marker: an approach or drift puts the marker under
+    // the cell reached and again under the cell the side-steps end in; a retreat clears the marks on
+    // the field before it moves and leaves the marker where the move ended.
+    enum class Zugart { Vorstoss, Rueckzug };
     // Moves the acting unit from AuswahlFeld to ZielX/ZielY (animated), pushes it off a taken cell by
     // random side-steps and enters it in its new cell; false when the program is ending.
-    bool ziehen();
+    bool ziehen(Zugart art);
+    // An unarmed unit drifts a random number of columns to the right; false when the program is ending.
+    bool treiben();
+    // A unit with nothing hostile on the field takes one random step into a free neighbouring cell.
+    void zufallsschritt();
+    // After a kill: the human squadron eliminated, no enemy of the host left, or the battle goes on.
+    Ausgang kampfende();
+    // True while a unit of the side stands at the site (slots 1..100).
+    bool anwesend(int seite) const;
+    // The retreating unit in AuswahlFeld leaves the battle toward its destination.
+    Ausgang verlassen();
     // Random side-steps from PosX/PosY until the cell holds no other unit and no cargo container;
     // `links` carries the facing.
     void abdraengen(int start, bool& links);
@@ -70,5 +92,5 @@ private:
     int suchSeite_ = 0;
     gegnerwaffen::Sichtung sicht_;
     // Cells holding a unit the acting unit may fire at (index 0 never).
-    std::array<bool, 301> ziel_{};
+    std::array<bool, feld::Zellen + 1> ziel_{};
 };

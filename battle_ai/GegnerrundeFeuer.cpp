@@ -123,9 +123,12 @@ Gegnerrunde::Schuss Gegnerrunde::schiessen(int k, gegnerwaffen::Werte werte, int
     const int zielTempo = s_.SchiffGefecht[o][z];
     const int zielTyp = s_.SchiffTyp[o][z];
     const bool bodeneinheit = zielTyp == kBodeneinheiten[0] || zielTyp == kBodeneinheiten[1];
+    // Beams and missiles fire at anything, torpedoes at slow targets, bombs at targets that do not move;
+    // ground units can be hit with every class.
     const bool klasseTrifft = werte.klasse == waffenklasse::Strahl || werte.klasse == waffenklasse::Rakete ||
                               (werte.klasse == waffenklasse::Torpedo && zielTempo < kTorpedoGrenze) ||
-                              (werte.klasse == waffenklasse::Bombe && zielTempo == 0) || (werte.klasse > 0 && bodeneinheit);
+                              (werte.klasse == waffenklasse::Bombe && zielTempo == 0) ||
+                              (werte.klasse > 0 && bodeneinheit);
     const double dx = k_.FeindX - k_.PosX;
     const double dy = k_.FeindY - k_.PosY;
     const double abstand = std::sqrt(dx * dx + dy * dy);
@@ -150,7 +153,10 @@ Gegnerrunde::Schuss Gegnerrunde::schiessen(int k, gegnerwaffen::Werte werte, int
         }
     }
 
-    int ausweichen = kGrundAusweichen - kAusweichenZiel * zielTempo + kAusweichenSchuetze * s_.SchiffGefecht[seite_][einheit];
+    // The target's evasion: its speed and its pilot help it, the shooter's speed and, for beams, a
+    // short distance count against it; electronic countermeasures only confuse missiles and torpedoes.
+    int ausweichen =
+        kGrundAusweichen - kAusweichenZiel * zielTempo + kAusweichenSchuetze * s_.SchiffGefecht[seite_][einheit];
     if (werte.klasse == waffenklasse::Strahl) {
         ausweichen -= kAusweichenAbstand * static_cast<int>(zahlen::Int(abstand));
     }
@@ -212,21 +218,4 @@ Gegnerrunde::Schuss Gegnerrunde::schiessen(int k, gegnerwaffen::Werte werte, int
         ++abgefeuert;
     }
     return s_.Schaden[o][z] >= k_.Struktur[o][z] ? Schuss::Zerstoert : Schuss::Gefeuert;
-}
-
-Gegnerrunde::Ausgang Gegnerrunde::vernichten(int ziel)
-{
-    // Until wrecks and the end of a battle come: the destroyed unit leaves its cell and its slot.
-    const int o = k_.FeldBesitzer[ziel];
-    const int z = k_.SlotSchiff[ziel];
-    if (o >= partei::ErsteFirma && o <= partei::LetzteFirma) {
-        k_.marker(o, z) = Markerlinie{};
-    }
-    k_.Image1[ziel].Bild = bild::Keins;
-    k_.SlotSchiff[ziel] = 0;
-    k_.FeldBesitzer[ziel] = 0;
-    s_.SchiffTyp[o][z] = 0;
-    s_.SchiffOrt[o][z].clear();
-    anzeige_.feldZeigen();
-    return Ausgang::Weiter;
 }

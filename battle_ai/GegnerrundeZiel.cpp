@@ -140,21 +140,30 @@ bool Gegnerrunde::annaehern(int ziel)
     if (ty + r < k_.PosY) {
         k_.ZielY = ty + r;
     }
-    return ziehen();
+    return ziehen(Zugart::Vorstoss);
 }
 
-bool Gegnerrunde::ziehen()
+bool Gegnerrunde::ziehen(Zugart art)
 {
     const int start = k_.AuswahlFeld;
     const int slot = k_.SlotSchiff[start];
     const int besitzer = k_.FeldBesitzer[start];
+    const bool firma = besitzer >= partei::ErsteFirma && besitzer <= partei::LetzteFirma;
     k_.Zaehler6 = slot;
     k_.Hilfswert1 = besitzer;
     k_.Image1[start].Bild = bild::Keins;
     k_.Zaehler4 = 1;
     // The animation leaves its facing in every cell it passes; only the mover's own cell keeps it.
     const Kampffeld::ProZelle<bool> blick = k_.Blickrichtung;
-    if (k_.PosX != k_.ZielX || k_.PosY != k_.ZielY) {
+    const bool bewegt = k_.PosX != k_.ZielX || k_.PosY != k_.ZielY;
+    if (bewegt) {
+        if (art == Zugart::Rueckzug) {
+            k_.Shape1.Visible = false;
+            for (int c = 1; c <= feld::Zellen; ++c) {
+                k_.Image1[c].BorderStyle = 0;
+                k_.Image1[c].MousePointer = zeiger::Standard;
+            }
+        }
         anzeige_.zugZeigen();
         if (anzeige_.endet()) {
             return false;
@@ -162,8 +171,7 @@ bool Gegnerrunde::ziehen()
     }
     bool links = k_.Blickrichtung[start];
     k_.Blickrichtung = blick;
-    const bool firma = besitzer >= partei::ErsteFirma && besitzer <= partei::LetzteFirma;
-    if (firma) {
+    if (firma && (art == Zugart::Vorstoss || bewegt)) {
         k_.markerSetzen(besitzer, slot, feld::zelle(k_.PosX, k_.PosY));
     }
     abdraengen(start, links);
@@ -175,7 +183,7 @@ bool Gegnerrunde::ziehen()
     k_.FeldBesitzer[neu] = static_cast<std::uint8_t>(besitzer);
     k_.Blickrichtung[neu] = links;
     k_.Image1[neu].Bild = s_.SchiffTyp[besitzer][slot] + (links ? 1 : 0);
-    if (firma) {
+    if (firma && art == Zugart::Vorstoss) {
         k_.markerSetzen(besitzer, slot, neu);
     }
     anzeige_.feldZeigen();

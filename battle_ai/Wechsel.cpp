@@ -101,9 +101,15 @@ void War::Wechsel()
 
         const bool mensch = seite >= 1 && seite <= st.Spieleranzahl;
         if (Zurueckgezogen[seite]) {
-            // The retreat moves of a side come with the opponents' rounds; until then a retreating
-            // side whose units stay on the field has the screen again, without a beep.
-            break;
+            // A retreat always ends, so its passes never count toward the guard.
+            computerRunden = 0;
+            Gegnerrunde rueckzug(st, *this, host_.random(), *this);
+            if (rueckzug.rueckzugRunde() == Gegnerrunde::Ausgang::Weiter) {
+                continue;
+            }
+            // The retreat is over, or its host has left the field.
+            feldZeichnen();
+            return;
         }
         if (mensch) {
             bool andere = false;

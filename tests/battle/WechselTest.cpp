@@ -1,6 +1,7 @@
 #include "tests/battle/BattleFixture.h"
 
 #include "core/Typen.h"
+#include "system/Sol.h"
 #include "ui/Text.h"
 
 #include <QObject>
@@ -147,6 +148,118 @@ TEST_F(WechselTest, DerPiratSchiesstUndDerSchirmZeigtEs)
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_EQ(platform().beeps, 1);
     EXPECT_EQ(random().scriptedLeft(), 0U);
+}
+
+TEST_F(WechselTest, DiePiratenEliminierenDieStaffelUndDieKarteFolgt)
+{
+    einheit(1, 1, 5);
+    einheit(5, 1, 29);
+    feinde(1, 5);
+    state().SchiffAusstattung[5][1][1] = "Laser";
+    state().SchiffGefecht[5][1] = 0;
+    aufstellen();
+    stellen(1, 1, feld::zelle(5, 5));
+    stellen(5, 1, feld::zelle(6, 5));
+    war().Struktur[1][1] = 2;
+    // Search, roll, and the two cries of the company's ship, both silent.
+    random().script({0.0, 0.0, 0.0, 0.0});
+    platform().answer(ui::Answer::Ok, "Ihre Staffel wurde eliminiert");
+    war().Command2_Click();
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_FALSE(state().SchiffeGewaehlt);
+    EXPECT_EQ(state().SchiffTyp[1][1], 0);
+    EXPECT_EQ(platform().beeps, 0);
+}
+
+TEST_F(WechselTest, FaelltDerLetzteFeindWirdDerKampfZurAnsicht)
+{
+    einheit(1, 1, 5);
+    einheit(5, 1, 29);
+    einheit(6, 1, 19);
+    feinde(1, 5);
+    feinde(5, 6);
+    // The military is not hostile toward the company; it destroys the last pirate.
+    state().Feindschaft[6][1] = -1;
+    state().SchiffAusstattung[6][1][1] = "Laser";
+    state().SchiffGefecht[6][1] = 0;
+    aufstellen();
+    stellen(5, 1, feld::zelle(12, 5));
+    stellen(6, 1, feld::zelle(13, 5));
+    war().Struktur[5][1] = 2;
+    // The unarmed pirate drifts by 0; then the military's search and roll.
+    random().script({0.0, 0.0, 0.0});
+    war().Command2_Click();
+    EXPECT_TRUE(war().isVisible());
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_FALSE(war().Command2.isVisible());
+    EXPECT_TRUE(war().Label1.isVisible());
+    EXPECT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
+    EXPECT_EQ(ui::ss(war().List2.item(war().List2.count() - 1)->text()), "Ziel zerstört");
+    EXPECT_EQ(platform().beeps, 0);
+}
+
+TEST_F(WechselTest, ZiehtSichDerHostZurueckFolgtDieKarte)
+{
+    einheit(1, 1, 5);
+    einheit(5, 1, 29);
+    feinde(1, 5);
+    state().Ruf[1] = 3;
+    aufstellen();
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    // Speed 5 from columns 2 to 5: the ship reaches column 1 in its first pass and leaves.
+    EXPECT_EQ(state().SchiffOrt[1][1], "nav e");
+    EXPECT_FLOAT_EQ(state().Ruf[1], 2.25f);
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+}
+
+TEST_F(WechselTest, EinRueckzugOhneBeweglicheSchiffeEndetOhneZuHaengen)
+{
+    state().Ansicht[1] = "1 - KRELL";
+    einheit(1, 1, 5, "1 - KRELL");
+    einheit(1, 2, 5, "1 - KRELL");
+    state().SchiffGefecht[1][2] = 0;
+    einheit(5, 1, 29, "1 - KRELL");
+    feinde(1, 5);
+    aufstellen();
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    // Without a destination the ship leaves "1 - KRELL" for "nav a"; the ship of combat speed 0
+    // cannot move, and the retreat ends with the company at the screen.
+    EXPECT_EQ(state().SchiffOrt[1][1], "nav a");
+    EXPECT_EQ(state().SchiffOrt[1][2], "1 - KRELL");
+    EXPECT_FALSE(war().Zurueckgezogen[1]);
+    EXPECT_TRUE(war().isVisible());
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(state().KampfModus, kampfmodus::Begegnung);
+    EXPECT_EQ(platform().beeps, 0);
+}
+
+TEST_F(WechselTest, DieRundenbremseKuerztKeinenRueckzug)
+{
+    // Five computer sides at the site that neither move nor fight; the host's ship of speed 1 needs
+    // three retreat passes, between which the five play fifteen rounds.
+    einheit(1, 1, 5);
+    state().SchiffGefecht[1][1] = 1;
+    for (int seite : {2, 3, 4, 5, 6}) {
+        einheit(seite, 1, seite == 5 ? 29 : 19);
+        state().SchiffGefecht[seite][1] = 0;
+    }
+    state().Feindschaft[5][1] = 10;
+    aufstellen();
+    stellen(1, 1, feld::zelle(5, 5));
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    EXPECT_EQ(state().SchiffOrt[1][1], "nav e");
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
 }
 
 } // namespace

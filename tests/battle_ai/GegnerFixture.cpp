@@ -15,6 +15,7 @@ void RecordingDisplay::pauseMachen(Pause pause)
 {
     pauses.push_back(pause);
     flashes.push_back({k_.Image2.Left, k_.Image2.Top});
+    watchedPictures.push_back(k_.Image1[watchCell].Bild);
 }
 
 void GegnerTest::SetUp()
@@ -23,7 +24,7 @@ void GegnerTest::SetUp()
     s->AktuellerSpieler = 1;
     s->Gegnerlevel = 1;
     s->FirmenName = {"Alien", "Nova AG", "Orbital GmbH", "Sternfracht", "Kolonial KG", "Piraten-Clan", "Militär"};
-    s->Ansicht[1] = kOrt;
+    s->Ansicht[1] = ort;
     s->KampfModus = kampfmodus::Begegnung;
     k->KampfSpieler = 1;
     random.setStrict(true);
@@ -40,7 +41,7 @@ void GegnerTest::TearDown()
 void GegnerTest::einheit(int besitzer, int slot, int zelle, int typ, int tempo, int struktur)
 {
     s->SchiffTyp[besitzer][slot] = static_cast<std::uint8_t>(typ);
-    s->SchiffOrt[besitzer][slot] = kOrt;
+    s->SchiffOrt[besitzer][slot] = ort;
     s->SchiffName[besitzer][slot] = "Einheit " + std::to_string(slot);
     s->SchiffGefecht[besitzer][slot] = static_cast<std::uint8_t>(tempo);
     s->SchiffReise[besitzer][slot] = 3;
@@ -67,6 +68,18 @@ void GegnerTest::feinde(int a, int b)
     s->Feindschaft[b][a] = 10;
 }
 
+void GegnerTest::schauplatz(const std::string& neu)
+{
+    ort = neu;
+    s->Ansicht[1] = neu;
+}
+
+void GegnerTest::abseits(int besitzer, int slot, int typ)
+{
+    s->SchiffTyp[besitzer][slot] = static_cast<std::uint8_t>(typ);
+    s->SchiffOrt[besitzer][slot] = ort;
+}
+
 int GegnerTest::zelleVon(int besitzer, int slot) const
 {
     for (int c = 1; c <= feld::Zellen; ++c) {
@@ -82,4 +95,12 @@ Gegnerrunde::Ausgang GegnerTest::runde(int seite)
     s->AktuellerSpieler = static_cast<std::uint8_t>(seite);
     Gegnerrunde r(*s, *k, random, anzeige);
     return r.computerRunde();
+}
+
+Gegnerrunde::Ausgang GegnerTest::rueckzug(int seite)
+{
+    s->AktuellerSpieler = static_cast<std::uint8_t>(seite);
+    k->Zurueckgezogen[seite] = true;
+    Gegnerrunde r(*s, *k, random, anzeige);
+    return r.rueckzugRunde();
 }

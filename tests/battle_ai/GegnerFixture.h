@@ -49,8 +49,10 @@ public:
     std::string armour = "(unchanged)";
     std::vector<Sound> sounds;
     std::vector<Pause> pauses;
-    // Where the hit flash stood during each pause.
+    // Where the hit flash stood during each pause, and what the watched cell showed then.
     std::vector<Flash> flashes;
+    int watchCell = 0;
+    std::vector<int> watchedPictures;
     std::vector<std::pair<std::string, std::string>> boxes;
     int moves = 0;
     int repaints = 0;
@@ -64,15 +66,16 @@ private:
     Kampffeld& k_;
 };
 
-// A battle at "nav e" hosted by company 1 (the one human company), with the field's model and the
-// recording display; the random source is strict: every draw must be scripted.
+// A battle at "nav e" (or another site chosen before the units are placed) hosted by company 1 (the
+// one human company), with the field's model and the recording display; the random source is strict:
+// every draw must be scripted.
 class GegnerTest : public ::testing::Test {
 protected:
-    static constexpr const char* kOrt = "nav e";
-
     void SetUp() override;
     void TearDown() override;
 
+    // Moves the battle to another location; call it before placing units.
+    void schauplatz(const std::string& ort);
     // Puts a unit on the field: type, combat speed and hit points; the facing is right.
     void einheit(int besitzer, int slot, int zelle, int typ = 29, int tempo = 0, int struktur = 100);
     // Fits items into slots 1.. (ammunition value 0).
@@ -81,13 +84,18 @@ protected:
     void feinde(int a, int b);
     // The cell a unit stands in, 0 when it is not on the field.
     int zelleVon(int besitzer, int slot) const;
+    // Puts a unit at the site without a place on the field.
+    void abseits(int besitzer, int slot, int typ = 5);
     // Plays the computer round of a side.
     Gegnerrunde::Ausgang runde(int seite);
+    // Plays the retreat pass of a side.
+    Gegnerrunde::Ausgang rueckzug(int seite);
 
     std::unique_ptr<Spielstand> s = std::make_unique<Spielstand>();
     std::unique_ptr<Kampffeld> k = std::make_unique<Kampffeld>();
     Random random;
     RecordingDisplay anzeige{*s, *k};
+    std::string ort = "nav e";
     // Lets a test leave scripted draws unused.
     bool checkScript = true;
 };

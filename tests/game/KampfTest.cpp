@@ -43,6 +43,10 @@ protected:
 TEST_F(KampfTest, AnEncounterOpensTheBattleScreenAndTheTurnGoesOnAfterIt)
 {
     Spielstand& s = state();
+    // The pirate carries no weapons here, so its round cannot end the battle by a lucky shot.
+    for (std::string& item : s.SchiffAusstattung[partei::Piraten][1]) {
+        item.clear();
+    }
     Planeten& planeten = app().planeten();
     bool gezeigt = false;
     platform().onWait([&](QWidget& w) {

@@ -1,0 +1,122 @@
+#include "battle_ai/Gegnerrunde.h"
+
+#include "battle/Kampffeld.h"
+#include "battle_ai/Kampfanzeige.h"
+#include "core/Route.h"
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+
+#include <algorithm>
+
+// The retreat of a side: its units move toward their edge of the field and leave the battle there.
+
+namespace {
+
+// Moves end within columns 1..19; a unit in column 1 or from column 19 on has left the field.
+constexpr int kErsteSpalte = 1;
+constexpr int kLetzteZielspalte = feld::Spalten - 1;
+constexpr int kLinkerRand = 2;
+constexpr int kRechterRand = feld::Spalten - 2;
+constexpr float kRufVerlust = 0.75f;
+
+} // namespace
+
+Gegnerrunde::Ausgang Gegnerrunde::rueckzugRunde()
+{
+    // Only units this pass can move keep the retreat going: on the field, intact, able to move in
+    // battle and to travel. A unit of combat speed 0, or one that was never placed, would hold the
+    // retreat open for ever.
+    bool beweglich = false;
+    for (int c = 1; c <= feld::Zellen && !beweglich; ++c) {
+        const int slot = k_.SlotSchiff[c];
+        beweglich = k_.FeldBesitzer[c] == seite_ && slot >= 1 && slot <= grenzen::BewegteSlots &&
+                    s_.SchiffOrt[seite_][slot] == ort_ && k_.Struktur[seite_][slot] - s_.Schaden[seite_][slot] > 0 &&
+                    s_.SchiffGefecht[seite_][slot] > 0 && s_.SchiffReise[seite_][slot] > 0;
+    }
+    if (!beweglich) {
+        k_.Zurueckgezogen[seite_] = false;
+        bool feinde = false;
+        for (int p = 0; p <= grenzen::Parteien && !feinde; ++p) {
+            feinde = p != seite_ && s_.Feindschaft[p][seite_] > 0 && anwesend(p);
+        }
+        if (!feinde) {
+            s_.KampfModus = kampfmodus::Keiner;
+            anzeige_.ansichtsmodus();
+        }
+        // The side has the screen again, without a beep.
+        return Ausgang::Zurueck;
+    }
+
+    const bool host = seite_ == k_.KampfSpieler;
+    for (int schritt = 1; schritt <= feld::Zellen; ++schritt) {
+        const int zelle = abtastFeld(schritt);
+        k_.PruefFeld = zelle;
+        const int slot = k_.SlotSchiff[zelle];
+        // Installations (slots above 100) never move.
+        if (k_.FeldBesitzer[zelle] != seite_ || slot < 1 || slot > grenzen::BewegteSlots ||
+            s_.SchiffOrt[seite_][slot] != ort_ || k_.SchritteGenutzt[seite_][slot] > s_.SchiffGefecht[seite_][slot] ||
+            k_.Struktur[seite_][slot] - s_.Schaden[seite_][slot] <= 0 || s_.SchiffReise[seite_][slot] == 0) {
+            continue;
+        }
+        k_.AuswahlFeld = zelle;
+        k_.PosX = feld::spalte(zelle);
+        k_.PosY = feld::zeile(zelle);
+        const int tempo = s_.SchiffGefecht[seite_][slot];
+        k_.ZielX = std::clamp(k_.PosX + (host ? -tempo : tempo), kErsteSpalte, kLetzteZielspalte);
+        k_.ZielY = k_.PosY;
+        if (!ziehen(Zugart::Rueckzug)) {
+            return Ausgang::Zurueck;
+        }
+        // A unit that stays on the field may move once more in this pass when the scan reaches it.
+        if (k_.PosX < kLinkerRand || k_.PosX > kRechterRand) {
+            if (verlassen() == Ausgang::Zurueck) {
+                return Ausgang::Zurueck;
+            }
+        }
+    }
+    return Ausgang::Weiter;
+}
+
+Gegnerrunde::Ausgang Gegnerrunde::verlassen()
+{
+    const int zelle = k_.AuswahlFeld;
+    const int slot = k_.SlotSchiff[zelle];
+    if (seite_ >= partei::ErsteFirma && seite_ <= partei::LetzteFirma) {
+        k_.marker(seite_, slot) = Markerlinie{};
+    }
+    // One route step toward the destination; without one (or when it is here) one step back. A unit
+    // never stays at the site: from "1 - KRELL" it goes to "nav a".
+    const int hier = routenPosition(s_.SchiffOrt[seite_][slot]);
+    const int ziel = routenPosition(s_.SchiffZiel[seite_][slot]);
+    int neu = std::clamp(ziel > hier ? hier + 1 : hier - 1, 1, kRoutenorte);
+    if (neu == hier) {
+        neu = hier + 1;
+    }
+    s_.SchiffOrt[seite_][slot] = routenOrt(neu);
+    const int planet = planetNummer(s_.SchiffOrt[seite_][slot]);
+    if (planet > 0 && seite_ >= partei::ErsteFirma && seite_ <= s_.Spieleranzahl) {
+        s_.Besucht[seite_][planet] = true;
+    }
+    k_.Image1[zelle].Bild = bild::Keins;
+    k_.SlotSchiff[zelle] = 0;
+    k_.FeldBesitzer[zelle] = 0;
+    anzeige_.feldZeigen();
+
+    const int hostSeite = k_.KampfSpieler;
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        const int u = k_.SlotSchiff[c];
+        if (k_.FeldBesitzer[c] == hostSeite && u >= 1 && s_.SchiffOrt[hostSeite][u] == ort_) {
+            return Ausgang::Weiter;
+        }
+    }
+    // The host's last unit has left the field: the battle is over, and the map follows, wherever the
+    // unit went.
+    if (seite_ <= partei::LetzteFirma) {
+        s_.Ruf[seite_] -= kRufVerlust;
+    }
+    s_.KampfModus = kampfmodus::Keiner;
+    s_.AktuellerSpieler = static_cast<std::uint8_t>(hostSeite);
+    s_.SchiffeGewaehlt = false;
+    anzeige_.zurKarte();
+    return Ausgang::Zurueck;
+}

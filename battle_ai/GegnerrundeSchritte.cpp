@@ -1,0 +1,103 @@
+#include "battle_ai/Gegnerrunde.h"
+
+#include "battle/Kampffeld.h"
+#include "battle_ai/Kampfanzeige.h"
+#include "core/Random.h"
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+
+#include <algorithm>
+
+// The moves of computer units that do not fire: the drift of an unarmed unit and the random step of
+// a unit that finds nothing hostile on the field.
+
+namespace {
+
+// A drift ends in column 18 at the furthest.
+constexpr int kDriftGrenze = feld::Spalten - 1;
+
+// Random step directions drawn 0..7; the other four draws make no step.
+constexpr int kRichtungen = 8;
+constexpr int kHoch = 1;
+constexpr int kRechts = 2;
+constexpr int kRunter = 3;
+constexpr int kLinks = 4;
+// Random steps stay within rows 2..14 and columns 2..19.
+constexpr int kObersteZeile = 2;
+constexpr int kUntersteZeile = feld::Zeilen - 1;
+constexpr int kLinkesteSpalte = 2;
+constexpr int kRechtesteSpalte = feld::Spalten - 1;
+
+} // namespace
+
+bool Gegnerrunde::treiben()
+{
+    const int zelle = k_.AuswahlFeld;
+    const int slot = k_.SlotSchiff[zelle];
+    const int v = s_.SchiffGefecht[seite_][slot];
+    const int weite = random_.zahl(v);
+    // The move stops where the unit's points run out: that cell must be free, as one unit stands in
+    // each cell. A distance of 0 points at the unit's own cell, which shows its picture.
+    const int punkte = std::max(0, v - k_.SchritteGenutzt[seite_][slot]);
+    const int halt = feld::zelle(k_.PosX + std::min(weite, punkte), k_.PosY);
+    if (k_.belegt(halt) || k_.PosX >= kDriftGrenze - weite) {
+        return true;
+    }
+    k_.ZielX = k_.PosX + weite;
+    k_.ZielY = k_.PosY;
+    return ziehen(Zugart::Vorstoss);
+}
+
+void Gegnerrunde::zufallsschritt()
+{
+    const int zelle = k_.AuswahlFeld;
+    const int slot = k_.SlotSchiff[zelle];
+    if (s_.SchiffGefecht[seite_][slot] == 0) {
+        return;
+    }
+    k_.PosX = feld::spalte(zelle);
+    k_.PosY = feld::zeile(zelle);
+    // Lifted off its cell, so that its own cell does not count as taken.
+    const int besitzer = k_.FeldBesitzer[zelle];
+    k_.Image1[zelle].Bild = bild::Keins;
+    k_.Blickrichtung[zelle] = false;
+    k_.SlotSchiff[zelle] = 0;
+    k_.FeldBesitzer[zelle] = 0;
+    auto frei = [&](int spalte, int zeile) { return !k_.belegt(feld::zelle(spalte, zeile)); };
+    bool links = false;
+    switch (random_.zahl(kRichtungen)) {
+    case kHoch:
+        if (k_.PosY > kObersteZeile && frei(k_.PosX, k_.PosY - 1)) {
+            --k_.PosY;
+        }
+        break;
+    case kRechts:
+        if (k_.PosX < kRechtesteSpalte && frei(k_.PosX + 1, k_.PosY)) {
+            ++k_.PosX;
+        }
+        break;
+    case kRunter:
+        if (k_.PosY < kUntersteZeile && frei(k_.PosX, k_.PosY + 1)) {
+            ++k_.PosY;
+        }
+        break;
+    case kLinks:
+        if (k_.PosX > kLinkesteSpalte && frei(k_.PosX - 1, k_.PosY)) {
+            --k_.PosX;
+            links = true;
+        }
+        break;
+    default:
+        break;
+    }
+    const int neu = feld::zelle(k_.PosX, k_.PosY);
+    k_.AuswahlFeld = neu;
+    k_.SlotSchiff[neu] = static_cast<std::uint8_t>(slot);
+    k_.FeldBesitzer[neu] = static_cast<std::uint8_t>(besitzer);
+    k_.Blickrichtung[neu] = links;
+    k_.Image1[neu].Bild = s_.SchiffTyp[besitzer][slot] + (links ? 1 : 0);
+    if (besitzer >= partei::ErsteFirma && besitzer <= partei::LetzteFirma) {
+        k_.markerSetzen(besitzer, slot, neu);
+    }
+    anzeige_.feldZeigen();
+}

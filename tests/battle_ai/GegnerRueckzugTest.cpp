@@ -1,0 +1,199 @@
+#include "tests/battle_ai/GegnerFixture.h"
+
+#include "core/Typen.h"
+
+#include <string>
+#include <vector>
+
+// The retreat of a side: its units move to their edge of the field and leave the battle there.
+
+namespace {
+
+constexpr int kPiraten = partei::Piraten;
+constexpr int kHost = 1;
+constexpr int kGast = 2;   // a second human company
+
+int zelle(int spalte, int zeile) { return feld::zelle(spalte, zeile); }
+
+std::string testname(const char* name)
+{
+    std::string s;
+    for (const char* p = name; *p != '\0'; ++p) {
+        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return s;
+}
+
+template <typename Fall>
+std::string fallname(const ::testing::TestParamInfo<Fall>& info)
+{
+    return testname(info.param.name);
+}
+
+// Two human companies; the pirates, hostile to both, wait at the site off the field.
+class Rueckzug : public GegnerTest {
+protected:
+    void SetUp() override
+    {
+        GegnerTest::SetUp();
+        s->Spieleranzahl = 2;
+    }
+    void piraten()
+    {
+        abseits(kPiraten, 1, 29);
+        feinde(kPiraten, kHost);
+        feinde(kPiraten, kGast);
+    }
+};
+
+TEST_F(Rueckzug, DerHostZiehtNachLinks)
+{
+    piraten();
+    einheit(kHost, 1, zelle(5, 5), 5, 3, 20);
+    k->Shape1.Visible = true;
+    k->Image1[zelle(9, 9)].BorderStyle = 1;
+    k->Image1[zelle(9, 9)].MousePointer = zeiger::Fadenkreuz;
+    EXPECT_EQ(rueckzug(kHost), Gegnerrunde::Ausgang::Weiter);
+    const int ziel = zelle(2, 5);
+    EXPECT_EQ(zelleVon(kHost, 1), ziel);
+    EXPECT_EQ(k->Image1[ziel].Bild, 6);
+    EXPECT_TRUE(k->Blickrichtung[ziel]);
+    EXPECT_EQ(k->SchritteGenutzt[kHost][1], 3);
+    EXPECT_EQ(k->Line[kHost][1].X1, feld::links(ziel));
+    EXPECT_TRUE(k->Zurueckgezogen[kHost]);
+    EXPECT_FALSE(k->Shape1.Visible);
+    EXPECT_EQ(k->Image1[zelle(9, 9)].BorderStyle, 0);
+    EXPECT_EQ(k->Image1[zelle(9, 9)].MousePointer, zeiger::Standard);
+    EXPECT_EQ(s->SchiffOrt[kHost][1], ort);
+}
+
+TEST_F(Rueckzug, AusweichschritteLassenDenMarkerWoDerZugEndete)
+{
+    piraten();
+    einheit(kHost, 1, zelle(5, 5), 5, 3, 20);
+    const int container = zelle(2, 5);
+    k->Image1[container].Bild = bild::Container;
+    // The move ends on the container; a side-step to the right finds a free cell.
+    random.script({0.3});
+    rueckzug(kHost);
+    EXPECT_EQ(zelleVon(kHost, 1), zelle(3, 5));
+    EXPECT_FALSE(k->Blickrichtung[zelle(3, 5)]);
+    EXPECT_EQ(k->Image1[container].Bild, bild::Container);
+    EXPECT_EQ(k->Line[kHost][1].X1, feld::links(container));
+}
+
+TEST_F(Rueckzug, DerLetzteHostVerlaesstDasFeldUndDieKarteFolgt)
+{
+    piraten();
+    // From the even cell 106 to the odd cell 103, which the pass reaches later: the unit moves once
+    // more, to column 1, and leaves toward "3 - CORRENA" (no destination: one step back).
+    einheit(kHost, 1, zelle(6, 5), 5, 3, 20);
+    s->Ruf[kHost] = 10;
+    s->SchiffeGewaehlt = true;
+    s->AktuellerSpieler = kHost;
+    EXPECT_EQ(rueckzug(kHost), Gegnerrunde::Ausgang::Zurueck);
+    EXPECT_EQ(s->SchiffOrt[kHost][1], "3 - CORRENA");
+    EXPECT_TRUE(s->Besucht[kHost][3]);
+    EXPECT_FLOAT_EQ(s->Ruf[kHost], 9.25f);
+    EXPECT_EQ(s->KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(s->AktuellerSpieler, kHost);
+    EXPECT_FALSE(s->SchiffeGewaehlt);
+    // Always the map, also when the unit reached a planet.
+    EXPECT_EQ(anzeige.maps, 1);
+    EXPECT_EQ(anzeige.planets, 0);
+    EXPECT_EQ(zelleVon(kHost, 1), 0);
+    EXPECT_FALSE(k->Line[kHost][1].geladen);
+}
+
+struct Routenfall {
+    const char* name;
+    const char* ort;
+    const char* ziel;
+    const char* neuerOrt;
+    int besuchterPlanet;
+};
+
+class Route : public Rueckzug, public ::testing::WithParamInterface<Routenfall> {};
+
+TEST_P(Route, EinSchrittZumZielSonstZurueck)
+{
+    const Routenfall& f = GetParam();
+    schauplatz(f.ort);
+    piraten();
+    einheit(kHost, 1, zelle(3, 8), 5, 3, 20);
+    // The second company's unit in column 17 moves 4 to the right, clamped to 19, and leaves.
+    einheit(kGast, 1, zelle(17, 5), 5, 4, 20);
+    s->SchiffZiel[kGast][1] = f.ziel;
+    s->ReiseSpeed[kGast][1] = 2;
+    s->Fracht[kGast][1][ware::Stahl] = 100;
+    EXPECT_EQ(rueckzug(kGast), Gegnerrunde::Ausgang::Weiter);
+    EXPECT_EQ(s->SchiffOrt[kGast][1], f.neuerOrt);
+    EXPECT_EQ(s->SchiffZiel[kGast][1], f.ziel);
+    EXPECT_EQ(s->ReiseSpeed[kGast][1], 2);
+    EXPECT_EQ(s->Fracht[kGast][1][ware::Stahl], 100);
+    EXPECT_EQ(zelleVon(kGast, 1), 0);
+    EXPECT_FALSE(k->Line[kGast][1].geladen);
+    for (int planet = 1; planet <= grenzen::Planeten; ++planet) {
+        EXPECT_EQ(s->Besucht[kGast][planet], planet == f.besuchterPlanet) << planet;
+    }
+    // The host still stands on the field: nothing else happens.
+    EXPECT_EQ(anzeige.maps, 0);
+    EXPECT_EQ(s->KampfModus, kampfmodus::Begegnung);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Route,
+                         ::testing::Values(Routenfall{"zum Ziel", "nav f", "6 - RIMON", "nav g", 0},
+                                           Routenfall{"Ziel zurueck", "nav f", "1 - KRELL", "nav e", 0},
+                                           Routenfall{"ohne Ziel", "nav f", "", "nav e", 0},
+                                           Routenfall{"Ziel hier", "nav f", "nav f", "nav e", 0},
+                                           Routenfall{"auf einen Planeten", "nav c", "6 - RIMON", "2 - TARD", 2},
+                                           Routenfall{"von KRELL ohne Ziel", "1 - KRELL", "", "nav a", 0},
+                                           Routenfall{"von KRELL nach KRELL", "1 - KRELL", "1 - KRELL", "nav a", 0},
+                                           Routenfall{"bis RIMON", "nav q", "6 - RIMON", "6 - RIMON", 6}),
+                         fallname<Routenfall>);
+
+struct Endefall {
+    const char* name;
+    bool feindDa;
+};
+
+class RueckzugEnde : public Rueckzug, public ::testing::WithParamInterface<Endefall> {};
+
+TEST_P(RueckzugEnde, OhneBeweglicheEinheitIstDerRueckzugVorbei)
+{
+    const Endefall& f = GetParam();
+    if (f.feindDa) {
+        piraten();
+    }
+    // A ship of combat speed 0, a wreck with no hit points left and a ship that was never placed:
+    // none of them can be moved off the field.
+    einheit(kHost, 1, zelle(5, 5), 5, 0, 20);
+    einheit(kHost, 2, zelle(5, 7), 5, 3, 20);
+    s->Schaden[kHost][2] = 20;
+    abseits(kHost, 3);
+    s->SchiffGefecht[kHost][3] = 3;
+    s->SchiffReise[kHost][3] = 3;
+    EXPECT_EQ(rueckzug(kHost), Gegnerrunde::Ausgang::Zurueck);
+    EXPECT_FALSE(k->Zurueckgezogen[kHost]);
+    EXPECT_EQ(anzeige.viewModes, f.feindDa ? 0 : 1);
+    EXPECT_EQ(s->KampfModus, f.feindDa ? kampfmodus::Begegnung : kampfmodus::Keiner);
+    EXPECT_EQ(s->AktuellerSpieler, kHost);
+    EXPECT_EQ(zelleVon(kHost, 1), zelle(5, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, RueckzugEnde,
+                         ::testing::Values(Endefall{"Feind da", true}, Endefall{"kein Feind", false}),
+                         fallname<Endefall>);
+
+TEST_F(Rueckzug, EinSchiffOhneGefechtstempoWirdNichtBewegt)
+{
+    piraten();
+    einheit(kHost, 1, zelle(5, 5), 5, 0, 20);
+    einheit(kHost, 2, zelle(5, 9), 5, 1, 20);
+    EXPECT_EQ(rueckzug(kHost), Gegnerrunde::Ausgang::Weiter);
+    EXPECT_EQ(zelleVon(kHost, 1), zelle(5, 5));
+    EXPECT_EQ(zelleVon(kHost, 2), zelle(4, 9));
+    EXPECT_EQ(anzeige.moves, 1);
+}
+
+} // namespace
