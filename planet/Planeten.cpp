@@ -662,7 +662,7 @@ void Planeten::Image3_DblClick(int index)
     if (slot == 0) {
         return;
     }
-    host_.platform().messageBox(fracht::frachtbericht(s, s.AktuellerSpieler, slot));
+    host_.platform().informationBox(fracht::frachtbericht(s, s.AktuellerSpieler, slot));
 }
 
 void Planeten::Image3_MouseMove(int index)
@@ -875,7 +875,7 @@ void Planeten::Label4_Click(int index)
     case kAuktion:
         s.VorigeAnsicht[c] = s.Ansicht[c];
         if (!planetenregeln::auktionsbesuch(s)) {
-            host_.platform().messageBox(planetenregeln::auktionsAbsage(s.Gegnerlevel));
+            host_.platform().informationBox(planetenregeln::auktionsAbsage(s.Gegnerlevel));
             return;
         }
         // The auction drops the selection itself once it has found room for a unit here.

@@ -15,7 +15,6 @@ constexpr const char* kSoundFonts[] = {
     "/usr/share/sounds/sf2/default-GM.sf2",
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
 };
-constexpr int kMaxChannelWaitMs = 15000;
 } // namespace
 
 Audio::Audio() = default;
@@ -74,30 +73,25 @@ std::string Audio::path(const std::string& fileName) const
     return (std::filesystem::path(folder_) / fileName).string();
 }
 
-void Audio::playWav(const std::string& fileName, bool synchronous)
+int Audio::playWav(const std::string& fileName)
 {
     std::string full = path(fileName);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(full, ec) || !available()) {
-        return;
+        return -1;
     }
     Mix_Chunk*& chunk = chunks_[fileName];
     if (chunk == nullptr) {
         chunk = Mix_LoadWAV(full.c_str());
         if (chunk == nullptr) {
             chunks_.erase(fileName);
-            return;
+            return -1;
         }
     }
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel < 0 || !synchronous) {
-        return;
-    }
-    // A synchronous sound holds the game until it has played, as a spoken radio call should.
-    for (int waited = 0; Mix_Playing(channel) != 0 && waited < kMaxChannelWaitMs; waited += 10) {
-        SDL_Delay(10);
-    }
+    return Mix_PlayChannel(-1, chunk, 0);
 }
+
+bool Audio::playing(int channel) const { return open_ && channel >= 0 && Mix_Playing(channel) != 0; }
 
 bool Audio::playMusic(const std::string& fileName)
 {

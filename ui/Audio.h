@@ -25,7 +25,10 @@ public:
     const std::string& folder() const { return folder_; }
 
     bool available();
-    void playWav(const std::string& fileName, bool synchronous);
+    // Starts a WAV file and returns the channel it plays on, -1 when it plays silently.
+    int playWav(const std::string& fileName);
+    // True while the sound started on `channel` is still playing.
+    bool playing(int channel) const;
 
     // Music: only one piece plays at a time.
     bool playMusic(const std::string& fileName);

@@ -8,6 +8,8 @@ namespace ui {
 
 enum class Answer { Ok, Cancel, Yes, No };
 enum class Buttons { Ok, YesNo, OkCancel };
+// A message box shows no icon unless the game calls it an information box.
+enum class Icon { None, Information };
 
 // The title of a message box that names none.
 inline constexpr const char* kAppTitle = "Selvaran 2400";
@@ -36,9 +38,15 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A message box; "\r\n" in the text is a line break, an empty title is the application's title.
+    // A message box without an icon; "\r\n" in the text is a line break, an empty title is the
+    // application's title.
     virtual Answer messageBox(const std::string& text, Buttons buttons = Buttons::Ok,
                               const std::string& title = {}) = 0;
+    // An information box: the OK button and the information icon.
+    virtual void informationBox(const std::string& text, const std::string& title = {})
+    {
+        messageBox(text, Buttons::Ok, title);
+    }
     // An input box; Cancel gives the empty text.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -19,6 +20,10 @@
 namespace ui {
 
 namespace {
+
+// A synchronous sound is checked on this often, and waited for at most this long.
+constexpr int kSoundPollMs = 10;
+constexpr qint64 kSoundMaxWaitMs = 15000;
 
 // Dialogs have no parent window: the screens' dark style sheets would otherwise cascade into them
 // and make the dialogs' own labels unreadable. Application modality still blocks every screen.
@@ -77,22 +82,30 @@ QtPlatform::~QtPlatform()
 
 Answer QtPlatform::messageBox(const std::string& text, Buttons buttons, const std::string& title)
 {
+    return box(text, buttons, title, Icon::None);
+}
+
+void QtPlatform::informationBox(const std::string& text, const std::string& title)
+{
+    box(text, Buttons::Ok, title, Icon::Information);
+}
+
+Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::string& title, Icon icon)
+{
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle) : qs(title));
     box.setText(lines(text));
+    box.setIcon(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
     switch (buttons) {
     case Buttons::Ok:
-        box.setIcon(QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case Buttons::YesNo:
-        box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         break;
     case Buttons::OkCancel:
-        box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
         break;
@@ -213,7 +226,32 @@ void QtPlatform::pumpPaints()
 
 void QtPlatform::beep() { QApplication::beep(); }
 
-void QtPlatform::playSound(const std::string& fileName, bool synchronous) { audio_.playWav(fileName, synchronous); }
+void QtPlatform::playSound(const std::string& fileName, bool synchronous)
+{
+    if (ending_) {
+        return;
+    }
+    const int channel = audio_.playWav(fileName);
+    if (!synchronous || !audio_.playing(channel)) {
+        return;
+    }
+    // A synchronous sound holds the game until it has played, as a spoken radio call should. The
+    // screens keep painting meanwhile; the player's input waits until the sound is over.
+    QEventLoop loop;
+    loops_.push_back(&loop);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer poll;
+    poll.setInterval(kSoundPollMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!audio_.playing(channel) || elapsed.elapsed() > kSoundMaxWaitMs) {
+            loop.quit();
+        }
+    });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loops_.pop_back();
+}
 
 MediaDevice& QtPlatform::music(int device) { return device == kMusikKampf ? battle_ : background_; }
 

@@ -20,6 +20,7 @@ public:
     ~QtPlatform() override;
 
     Answer messageBox(const std::string& text, Buttons buttons, const std::string& title) override;
+    void informationBox(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     std::string saveFileName(const std::string& filter) override;
@@ -41,6 +42,8 @@ public:
     Audio& audio() { return audio_; }
 
 private:
+    Answer box(const std::string& text, Buttons buttons, const std::string& title, Icon icon);
+
     Audio audio_;
     SdlMediaDevice background_{audio_};
     SdlMediaDevice battle_{audio_};

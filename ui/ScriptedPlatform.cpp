@@ -46,6 +46,28 @@ Answer ScriptedPlatform::messageBox(const std::string& text, Buttons buttons, co
     return next.answer;
 }
 
+void ScriptedPlatform::informationBox(const std::string& text, const std::string& title)
+{
+    messageBox(text, Buttons::Ok, title);
+    boxes.back().icon = Icon::Information;
+}
+
+void ScriptedPlatform::showHelp(const std::string& file)
+{
+    help.push_back(file);
+    if (whenHelpShown) {
+        whenHelpShown();
+    }
+}
+
+void ScriptedPlatform::pause(int milliseconds)
+{
+    ++pauses;
+    if (whilePausing) {
+        whilePausing();
+    }
+}
+
 std::string ScriptedPlatform::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)
 {
     inputPrompts.push_back(prompt);

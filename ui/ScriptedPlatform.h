@@ -40,6 +40,7 @@ public:
         std::string text;
         std::string title;
         Buttons buttons;
+        Icon icon = Icon::None;
     };
 
     // Queues the answer to the next message box; when `containing` is given, the box's text must contain it.
@@ -53,16 +54,17 @@ public:
     void onWait(std::function<void(QWidget&)> action);
 
     Answer messageBox(const std::string& text, Buttons buttons, const std::string& title) override;
+    void informationBox(const std::string& text, const std::string& title) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     std::string saveFileName(const std::string& filter) override;
     std::string openFileName(const std::string& filter) override;
-    void showHelp(const std::string& file) override { help.push_back(file); }
+    void showHelp(const std::string& file) override;
     // A temporary folder of this platform's own, removed with it.
     std::string dataFolder() override;
 
     bool waitUntilHidden(QWidget& widget) override;
-    void pause(int milliseconds) override { ++pauses; }
+    void pause(int milliseconds) override;
     void pumpPaints() override {}
 
     void beep() override { ++beeps; }
@@ -85,6 +87,11 @@ public:
     int quits = 0;
     RecordingMediaDevice background;
     RecordingMediaDevice battle;
+
+    // Run inside a pause and when the help is shown, so that a test can look at the screens then or
+    // act as a player would while the game waits.
+    std::function<void()> whilePausing;
+    std::function<void()> whenHelpShown;
 
     // Dialogs and waits nobody scripted, and scripted answers left over.
     std::vector<std::string> unexpected;

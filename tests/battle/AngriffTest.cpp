@@ -378,6 +378,8 @@ TEST_F(AufnahmeTest, Meldungen)
         platform().answer(ui::Answer::Ok, f.meldung);
         war().Image1_MouseDown(kStart + 21, kLinks);
         EXPECT_EQ(state().Fracht[1][1][1], f.stahl);
+        ASSERT_FALSE(platform().boxes.empty());
+        EXPECT_EQ(platform().boxes.back().icon, ui::Icon::Information);
         EXPECT_EQ(war().belegt(kStart + 21), f.bleibt);
         if (!f.bleibt) {
             EXPECT_EQ(war().Feldladung[kStart + 21][1], 0);

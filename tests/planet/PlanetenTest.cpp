@@ -267,6 +267,7 @@ TEST_F(PlanetenTest, DoubleClickShowsTheCargoReport)
     EXPECT_EQ(platform().boxes[0].text,
               "ZULADUNG\r\nStahl:  100\r\nFreier Frachtraum:  100\r\n\r\nReisegeschwindigkeit:  3");
     EXPECT_EQ(platform().boxes[0].buttons, ui::Buttons::Ok);
+    EXPECT_EQ(platform().boxes[0].icon, ui::Icon::Information);
 }
 
 TEST_F(PlanetenTest, OneBarEventMovesOneBatchHoweverFarTheBarJumps)

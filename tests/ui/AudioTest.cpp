@@ -11,8 +11,7 @@ TEST(Audio, MissingFilesPlaySilently)
 {
     ui::Audio audio;
     audio.setFolder("/nonexistent-folder");
-    audio.playWav("bandits.wav", true);
-    audio.playWav("bandits.wav", false);
+    EXPECT_EQ(audio.playWav("bandits.wav"), -1);
     EXPECT_FALSE(audio.playMusic("Marimba.mid"));
     ui::SdlMediaDevice device(audio);
     device.setFileName("Marimba.mid");
@@ -31,7 +30,7 @@ TEST(Audio, NoAudioDevicePlaysSilently)
     {
         ui::Audio audio;
         EXPECT_FALSE(audio.available());
-        audio.playWav("bandits.wav", true);
+        EXPECT_EQ(audio.playWav("bandits.wav"), -1);
         EXPECT_FALSE(audio.playMusic("Marimba.mid"));
     }
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);

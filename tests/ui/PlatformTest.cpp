@@ -2,7 +2,15 @@
 #include "ui/QtPlatform.h"
 #include "ui/Screen.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -74,6 +82,95 @@ TEST(QtPlatform, WaitEndsWhenTheProgramEnds)
     EXPECT_FALSE(innerResult);
     EXPECT_TRUE(platform.ending());
     EXPECT_TRUE(widget.isVisible());
+}
+
+// Answers the next message box as soon as it shows; the pointer then holds the icon it had.
+std::shared_ptr<QMessageBox::Icon> answerNextBox(QMessageBox::StandardButton answer)
+{
+    auto icon = std::make_shared<QMessageBox::Icon>(QMessageBox::Critical);
+    QTimer::singleShot(0, [icon, answer] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+                *icon = box->icon();
+                box->done(answer);
+            }
+        }
+    });
+    return icon;
+}
+
+TEST(QtPlatform, OnlyInformationBoxesShowAnIcon)
+{
+    ui::QtPlatform platform;
+    struct Fall {
+        Buttons buttons;
+        QMessageBox::StandardButton answer;
+    };
+    for (const Fall& fall : {Fall{Buttons::Ok, QMessageBox::Ok}, Fall{Buttons::YesNo, QMessageBox::No},
+                             Fall{Buttons::OkCancel, QMessageBox::Cancel}}) {
+        const auto icon = answerNextBox(fall.answer);
+        platform.messageBox("Sie haben kein Schiff an diesem Ort", fall.buttons, {});
+        EXPECT_EQ(*icon, QMessageBox::NoIcon) << static_cast<int>(fall.buttons);
+    }
+    const auto icon = answerNextBox(QMessageBox::Ok);
+    platform.informationBox("Ladung aufgenommen", {});
+    EXPECT_EQ(*icon, QMessageBox::Information);
+}
+
+// A silent mono WAV file of the given length, 8 bits at 8000 Hz.
+void stilleWav(const QString& pfad, int millisekunden)
+{
+    const std::uint32_t rate = 8000;
+    const std::uint32_t bytes = rate * static_cast<std::uint32_t>(millisekunden) / 1000;
+    QByteArray daten;
+    auto u32 = [&daten](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            daten.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        }
+    };
+    auto u16 = [&daten](std::uint16_t v) {
+        daten.append(static_cast<char>(v & 0xFF));
+        daten.append(static_cast<char>(v >> 8));
+    };
+    daten.append("RIFF");
+    u32(36 + bytes);
+    daten.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    daten.append("data");
+    u32(bytes);
+    daten.append(QByteArray(static_cast<qsizetype>(bytes), static_cast<char>(128)));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(daten);
+}
+
+TEST(QtPlatform, ASynchronousSoundWaitsWhileTheScreensGoOn)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    stilleWav(ordner.filePath(QStringLiteral("funk.wav")), 400);
+    ui::QtPlatform platform;
+    platform.audio().setFolder(ordner.path().toStdString());
+    if (!platform.audio().available()) {
+        GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+    bool timerLief = false;
+    QTimer::singleShot(30, [&timerLief] { timerLief = true; });
+    QElapsedTimer uhr;
+    uhr.start();
+    platform.playSound("funk.wav", true);
+    EXPECT_TRUE(timerLief) << "the event loop ran while the sound played";
+    EXPECT_GE(uhr.elapsed(), 200) << "the call returned only after the sound";
+    // An asynchronous sound returns at once.
+    uhr.restart();
+    platform.playSound("funk.wav", false);
+    EXPECT_LT(uhr.elapsed(), 200);
 }
 
 TEST(QtPlatform, FilterTakesQtsForm)
