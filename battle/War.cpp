@@ -129,6 +129,11 @@ War::War(ui::Host& host) : ui::Screen(host)
     connect(&Label2, &ui::ClickLabel::moved, this, [this] { Label2_MouseMove(); });
     connect(&Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(&Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    // The weapon list and the missile box change what the next attack fires: while a move, a shot or
+    // the other sides' rounds run they ignore the player, like the field and the buttons.
+    for (QObject* steuerelement : std::initializer_list<QObject*>{&List1, List1.viewport(), &Check1}) {
+        steuerelement->installEventFilter(this);
+    }
 
     Timer1.setInterval(kTaktMs);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -654,6 +659,24 @@ bool War::frameCloseRequested()
     return false;
 }
 
+bool War::eventFilter(QObject* watched, QEvent* event)
+{
+    if (beschaeftigt()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            return true;
+        default:
+            break;
+        }
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
 void War::showEvent(QShowEvent* event)
 {
     Timer2.start();
@@ -1067,22 +1090,22 @@ void War::zerstoeren(int ziel, bool mitSchuetze)
         }
     }
     if (o >= 1 && o <= grenzen::Firmen && !st.FirmenName[o].empty() && st.SchiffPilot[o][z] == st.FirmenName[o]) {
-        platform.messageBox("Hoppla ! Wie es aussieht, wurden Sie gerade in Ihre Einzelteile zerlegt. Ihr Geschäfte "
-                            "werden jetzt einem Nachfolger übergeben, der allerdings noch völlig unbekannt ist ! Das "
-                            "Image liegt jetzt wieder bei Null !",
-                            ui::Buttons::Ok, "Rest in Peace " + st.FirmenName[o]);
+        platform.informationBox("Hoppla ! Wie es aussieht, wurden Sie gerade in Ihre Einzelteile zerlegt. Ihr "
+                                "Geschäfte werden jetzt einem Nachfolger übergeben, der allerdings noch völlig "
+                                "unbekannt ist ! Das Image liegt jetzt wieder bei Null !",
+                                "Rest in Peace " + st.FirmenName[o]);
         st.Ruf[o] = 0;
     }
     einheitLoeschen(o, z);
     if (o == partei::Militaer && typ == einheitentyp::Regierungssitz) {
-        platform.messageBox(
+        platform.informationBox(
             "Trotz der massiven Verteidigungsversuche des Militärs ist es Ihnen gelungen, den Regierungssitz zu "
             "vernichten. Mit Ihrer starken Streitmacht nehmen Sie die oberste Führungsspitze von Tyrel ein, die "
             "übrigen Militäreinheiten beschließen, sich Ihnen anzuschließen. Sie haben das Spiel gewonnen und haben "
             "die absolute Macht, aber um welchen Preis ? Passen Sie auf, daß nicht eines Tages ein Attentäter Ihre "
             "Terrorherrschaft beendet ! Denn daran denken mit Sicherheit eine Menge Ihrer Untergegebenen. Herzlichen "
             "Glückwunsch und viel Glück !",
-            ui::Buttons::Ok, "An " + st.FirmenName[a]);
+            "An " + st.FirmenName[a]);
         platform.music(ui::kMusikHintergrund).command("stop");
         platform.music(ui::kMusikKampf).command("stop");
         platform.quit();
@@ -1106,7 +1129,12 @@ void War::belohnen(int o, int planet)
     if (o == partei::Piraten) {
         const int praemie = st.Spezialgebiet[a].zahl() == spezialgebiet::Soeldner ? 400 : 200;
         st.Geldmittel[a] += praemie;
-        List2.addItem(ui::qs("+" + zahlen::Str(static_cast<long long>(praemie)) + " Credit"));
+        // Appended piece by piece: a short literal put in front of a temporary string trips GCC 12's
+        // overlap check at -O3 (a false alarm, but warnings are errors in CI).
+        std::string zeile = "+";
+        zeile += zahlen::Str(static_cast<long long>(praemie));
+        zeile += " Credit";
+        List2.addItem(ui::qs(zeile));
         st.Ruf[a] += static_cast<float>(random.Rnd() * 1.5 + 0.25);
         if (planet != 0) {
             st.Ruf[a] += 0.5f;
@@ -1178,7 +1206,7 @@ void War::ladungAufnehmen(int index)
     };
     int frei = st.Frachtraum[a][u] - summe(st.Fracht[a][u]);
     if (frei < kBatch) {
-        platform.messageBox("Kein freier Frachtraum vorhanden");
+        platform.informationBox("Kein freier Frachtraum vorhanden");
         return;
     }
     for (;;) {
@@ -1201,8 +1229,8 @@ void War::ladungAufnehmen(int index)
         Image1[index].Bild = bild::Keins;
         Feldladung[index] = {};
         feldZeichnen();
-        platform.messageBox("Ladung aufgenommen");
+        platform.informationBox("Ladung aufgenommen");
     } else {
-        platform.messageBox("Teil der Ladung aufgenommen, Frachtraum ist erschöpft");
+        platform.informationBox("Teil der Ladung aufgenommen, Frachtraum ist erschöpft");
     }
 }

@@ -133,6 +133,8 @@ public:
 
 protected:
     bool frameCloseRequested() override;
+    // Keeps the player's clicks and keys off the weapon list and the missile box while the screen is busy.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

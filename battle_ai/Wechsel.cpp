@@ -119,6 +119,9 @@ void War::Wechsel()
             st.SchiffeGewaehlt = andere;
             if (!andere) {
                 kampfVorbei();
+                // The fight is over for the screen: it belongs to the host again, whichever human
+                // side was left on the field, and "Zurück" follows the host's view.
+                st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
             }
         }
         if (!st.SchiffeGewaehlt) {

@@ -5,6 +5,8 @@
 #include "system/Sol.h"
 #include "ui/Text.h"
 
+#include <QTest>
+
 namespace {
 
 constexpr int kLinks = 1;
@@ -289,6 +291,38 @@ TEST_F(WarTest, WaehrendEinesZugesWerdenDrueckeIgnoriert)
     war().Command2_Click();
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_EQ(platform().beeps, 0);
+}
+
+TEST_F(WarTest, WaffenlisteUndRaketenhakenRuhenWaehrendDesZuges)
+{
+    state().SchiffAusstattung[1][1][1] = "Laser";
+    state().SchiffAusstattung[1][1][2] = "Arrow-Rakete";
+    state().Munition[1][1][2] = 4;
+    kampf();
+    war().Image1_MouseDown(kStart, kLinks);
+    ASSERT_EQ(waffen(), (std::vector<std::string>{"Laser*", "Arrow-Rakete"}));
+    QListWidget& liste = war().List1;
+    bool geklickt = false;
+    // The player clicks the missile entry and the missile box while the unit is on its way.
+    platform().whilePausing = [&] {
+        if (!geklickt) {
+            geklickt = true;
+            QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualItemRect(liste.item(1)).center());
+            QTest::keyClick(&liste, Qt::Key_Space);
+            QTest::mouseClick(&war().Check1, Qt::LeftButton);
+        }
+    };
+    war().Image1_MouseDown(kStart + 1, kLinks);
+    ASSERT_TRUE(geklickt);
+    EXPECT_EQ(zelleVon(1, 1), kStart + 1);
+    EXPECT_EQ(waffen(), (std::vector<std::string>{"Laser*", "Arrow-Rakete"}));
+    EXPECT_FALSE(war().Check1.isChecked());
+
+    // Once the move is over the same clicks count.
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualItemRect(liste.item(1)).center());
+    QTest::mouseClick(&war().Check1, Qt::LeftButton);
+    EXPECT_EQ(waffen(), (std::vector<std::string>{"Laser*", "Arrow-Rakete*"}));
+    EXPECT_TRUE(war().Check1.isChecked());
 }
 
 TEST_F(WarTest, FensterSchliessenImKampfTutNichts)

@@ -1,6 +1,7 @@
 #include "tests/battle/BattleFixture.h"
 
 #include "core/Typen.h"
+#include "planet/Planeten.h"
 #include "system/Sol.h"
 #include "ui/Text.h"
 
@@ -86,6 +87,24 @@ TEST_F(WechselTest, AlleinGelassenIstDerKampfVorbei)
     EXPECT_FALSE(war().Command2.isVisible());
     EXPECT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
     EXPECT_EQ(platform().beeps, 0);
+}
+
+TEST_F(WechselTest, AlleinGelasseneZweiteFirmaGibtDenSchirmAnDenGastgeber)
+{
+    state().Spieleranzahl = 2;
+    state().VorigeAnsicht[1] = "3 - CORRENA";
+    state().VorigeAnsicht[2] = "nav f";
+    // The host's last unit is gone; only the second company's unit and the pirates are left.
+    einheit(2, 1, 5);
+    einheit(5, 1, 29);
+    aufstellen();
+    state().SchiffOrt[5][1] = "nav g";
+    war().Command2_Click();
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    // "Zurück" goes to the host's planet, not to the second company's view in space.
+    war().Label1_Click();
+    EXPECT_TRUE(app().planeten().isVisible());
 }
 
 TEST_F(WechselTest, RueckzugstitelFolgtDerNeuenSeite)
