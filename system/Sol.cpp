@@ -2,6 +2,7 @@
 
 #include "battle/War.h"
 #include "core/Random.h"
+#include "core/Reiseauftrag.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Zahlen.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -200,8 +202,10 @@ void Sol::baueFenster()
     List1->setStyleSheet(QStringLiteral("QListWidget { background: rgba(10, 14, 40, 210); color: #e0e8ff; "
                                         "border: 1px solid #506090; } QListWidget::item { height: %1px; }")
                              .arg(kZeilenHoehe));
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int) { List1_Click(); });
+    // Only the player chooses a row: a click, or a key that moves the selection. The row that the list
+    // makes current by itself when it first takes the focus chooses nothing.
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { List1_Click(); });
+    List1->installEventFilter(this);
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { List1_DblClick(); });
     for (int row = 0; row < kAnzahlOrte; ++row) {
         auto* m = marker(this, punkt);
@@ -351,7 +355,55 @@ bool Sol::eventFilter(QObject* watched, QEvent* event)
     if (watched == Picture1 && event->type() == QEvent::MouseMove) {
         Form_MouseMove();
     }
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        return zeileMitTaste(static_cast<QKeyEvent*>(event)->key());
+    }
     return ui::Screen::eventFilter(watched, event);
+}
+
+bool Sol::zeileMitTaste(int taste)
+{
+    const int letzte = List1->count() - 1;
+    const int jetzt = List1->currentRow();
+    int neu = jetzt;
+    switch (taste) {
+    case Qt::Key_Up:
+        neu = std::max(jetzt - 1, 0);
+        break;
+    case Qt::Key_Down:
+        neu = std::min(jetzt + 1, letzte);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_PageUp:
+        neu = 0;
+        break;
+    case Qt::Key_End:
+    case Qt::Key_PageDown:
+        neu = letzte;
+        break;
+    default:
+        return false;
+    }
+    waehleZeile(neu);
+    return true;
+}
+
+bool Sol::frameCloseRequested()
+{
+    // The map has no close button of its own: its frame leaves it the way the player would, and the
+    // map hides itself when it goes. While a turn is being ended, or during the election, it stays.
+    if (!isEnabled() || host_.zugwechsel().laeuft()) {
+        return false;
+    }
+    Spielstand& s = host_.state();
+    const int c = s.AktuellerSpieler;
+    if (s.SchiffeGewaehlt) {
+        Label2_Click();
+    } else if (menschAmZug() && istPlanet(s.VorigeAnsicht[c]) && s.Besucht[c][planetNummer(s.VorigeAnsicht[c])]) {
+        s.Ansicht[c] = s.VorigeAnsicht[c];
+        planetBetreten(c, s.Ansicht[c]);
+    }
+    return false;
 }
 
 void Sol::Form_MouseMove() { Label2->setHighlighted(false); }
@@ -422,17 +474,24 @@ void Sol::doppelklick(bool ausListe)
         } else if (!s.Besucht[c][planetNummer(ort)]) {
             host_.platform().messageBox(ausListe ? kNieErreichtListe : kNieErreichtPlanet);
         } else {
-            Timer1.stop();
-            s.KampfModus = 0;
-            s.VorigeAnsicht[c] = ort;
-            hide();
-            zurueckZumPlaneten();
+            planetBetreten(c, ort);
         }
     } else if (s.KampfModus == 0) {
         zielPlanetenschirm(c, ort, ausListe);
     } else {
         zielKampffeld(c, ort, ausListe);
     }
+}
+
+// A planet the company has reached: it becomes the view to return to, and its planet screen comes.
+void Sol::planetBetreten(int c, const std::string& ort)
+{
+    Spielstand& s = host_.state();
+    Timer1.stop();
+    s.KampfModus = 0;
+    s.VorigeAnsicht[c] = ort;
+    hide();
+    zurueckZumPlaneten();
 }
 
 // A navigation point can only be looked at where the company has a unit on the route.
@@ -455,11 +514,7 @@ void Sol::betreten(int c, const std::string& ort)
 void Sol::zielPlanetenschirm(int c, const std::string& ort, bool ausListe)
 {
     Spielstand& s = host_.state();
-    const bool eigeneGeschw = ausListe && geschwNichtAnpassen();
-    for (int slot : planetAuswahl()) {
-        s.SchiffZiel[c][slot] = ort;
-        s.ReiseSpeed[c][slot] = eigeneGeschw ? s.SchiffReise[c][slot] : s.GesamtSpeed;
-    }
+    ReisezielEintragen(s, c, planetAuswahl(), ort, ausListe && geschwNichtAnpassen());
     Timer1.stop();
     hide();
     s.Ansicht[c] = s.VorigeAnsicht[c];
@@ -481,11 +536,7 @@ void Sol::zielKampffeld(int c, const std::string& ort, bool ausListe)
         flotte = std::min(flotte, static_cast<int>(s.SchiffReise[c][slot]));
     }
     s.GesamtSpeed = static_cast<std::uint8_t>(flotte);
-    const bool eigeneGeschw = ausListe && geschwNichtAnpassen() && planetNummer(s.VorigeAnsicht[c]) != 0;
-    for (int slot : einheiten) {
-        s.SchiffZiel[c][slot] = ort;
-        s.ReiseSpeed[c][slot] = eigeneGeschw ? s.SchiffReise[c][slot] : static_cast<std::uint8_t>(flotte);
-    }
+    ReisezielEintragen(s, c, einheiten, ort, ausListe && geschwNichtAnpassen() && planetNummer(s.VorigeAnsicht[c]) != 0);
     Timer1.stop();
     s.Ansicht[c] = s.VorigeAnsicht[c];
     hide();

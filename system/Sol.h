@@ -79,6 +79,9 @@ public:
     std::array<float, 7> Umlaufradius{};
 
 protected:
+    // Closing the map by its frame: the back button in destination mode, otherwise a return to the
+    // planet the company came from; with no such planet the map stays.
+    bool frameCloseRequested() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +94,9 @@ private:
     // Enter the location or give the order; `ausListe` tells a list double-click from a planet's.
     void doppelklick(bool ausListe);
     void betreten(int c, const std::string& ort);
+    void planetBetreten(int c, const std::string& ort);
+    // A key that moves the list's selection chooses the new row; false for any other key.
+    bool zeileMitTaste(int taste);
     void zielPlanetenschirm(int c, const std::string& ort, bool ausListe);
     void zielKampffeld(int c, const std::string& ort, bool ausListe);
     void zurueckZumPlaneten();

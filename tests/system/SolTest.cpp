@@ -7,11 +7,14 @@
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <cmath>
 
@@ -31,12 +34,16 @@ protected:
 
     Sol& sol() { return app().sol(); }
     int zeileVon(const std::string& ort) { return routenPosition(ort) - 1; }
-    void klickeZeile(const std::string& ort) { sol().List1->setCurrentRow(zeileVon(ort)); }
+    // A click on a row: the list selects it, then runs the click handler.
+    void klickeZeile(const std::string& ort)
+    {
+        sol().List1->setCurrentRow(zeileVon(ort));
+        sol().List1_Click();
+    }
     // A list double-click: the platform's click comes first.
     void doppelklickeZeile(const std::string& ort)
     {
         klickeZeile(ort);
-        sol().List1_Click();
         sol().List1_DblClick();
     }
     std::string text1() { return sol().Text1->toPlainText().toStdString(); }
@@ -192,6 +199,69 @@ TEST_F(SolTest, ThePlanetTheCompanyCameFromIsPreselectedOnlyOutsideABattleContex
     }
 }
 
+TEST_F(SolTest, OnlyThePlayerChoosesARowNeverTheListTakingTheFocus)
+{
+    state().Ansicht[1] = "nav k";
+    state().VorigeAnsicht[1] = "";
+    sol().present();
+    ASSERT_EQ(sol().List1->currentRow(), -1);
+    QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(sol().List1, &fokus);
+    EXPECT_EQ(state().Ansicht[1], "nav k");
+    EXPECT_EQ(text1(), "");
+    // Rows set by code choose nothing either.
+    sol().List1->setCurrentRow(zeileVon("nav c"));
+    EXPECT_EQ(state().Ansicht[1], "nav k");
+    // A key of the player that moves the selection chooses the row it lands on.
+    QTest::keyClick(sol().List1, Qt::Key_Down);
+    EXPECT_EQ(sol().List1->currentRow(), zeileVon("2 - TARD"));
+    EXPECT_EQ(state().Ansicht[1], "2 - TARD");
+    EXPECT_EQ(text1().substr(0, 11), "PLANET TARD");
+}
+
+TEST_F(SolTest, ClosingTheMapByItsFrameLeavesAScreenToPlayOn)
+{
+    struct Fall {
+        const char* wie;
+        bool zielmodus;
+        int kampfModus;
+        const char* vorige;
+        const char* danach;   // the screen in front afterwards
+    };
+    const Fall faelle[] = {
+        {"destination mode from the planet screen", true, 0, "2 - TARD", "Planeten"},
+        {"destination mode from the battle field", true, 1, "nav f", "War"},
+        {"normal mode, come from a planet", false, 0, "2 - TARD", "Planeten"},
+        {"normal mode, looking at the system", false, 0, "", "Sol"},
+        {"normal mode, come from a navigation point", false, 1, "nav f", "Sol"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        TearDown();
+        SetUp();
+        state().SchiffTyp[1][1] = 1;
+        state().SchiffOrt[1][1] = "nav f";
+        state().SchiffeGewaehlt = f.zielmodus;
+        state().KampfModus = static_cast<std::uint8_t>(f.kampfModus);
+        state().Ansicht[1] = state().VorigeAnsicht[1] = f.vorige;
+        // Every way onto the map leaves the planet screen disabled behind it.
+        app().planeten().show();
+        app().planeten().setEnabled(false);
+        sol().present();
+        klickeZeile("nav h");
+        sol().closeByFrame();
+
+        const std::string danach = f.danach;
+        EXPECT_EQ(sol().isVisible(), danach == "Sol");
+        EXPECT_EQ(app().planeten().isVisible() && app().planeten().isEnabled(), danach == "Planeten");
+        EXPECT_EQ(app().war().isVisible(), danach == "War");
+        EXPECT_EQ(state().Ansicht[1], danach == "Sol" ? std::string("nav h") : std::string(f.vorige));
+        if (danach == "Sol") {
+            EXPECT_TRUE(sol().isEnabled());
+        }
+    }
+}
+
 TEST_F(SolTest, DuringAComputerCompanysTurnClicksChangeNothing)
 {
     state().AktuellerSpieler = 3;
@@ -216,6 +286,7 @@ TEST_F(SolTest, EnteringANavigationPointNeedsAUnitInARouteSlot)
     doppelklickeZeile("nav e");
     ASSERT_EQ(platform().boxes.size(), 1u);
     EXPECT_EQ(platform().boxes[0].text, "Sie haben kein Schiff an diesem Ort");
+    EXPECT_EQ(platform().boxes[0].icon, ui::Icon::None) << "the map's messages carry no icon";
     EXPECT_EQ(state().Ansicht[1], "nav e");
     EXPECT_TRUE(sol().isVisible());
     EXPECT_EQ(state().KampfModus, 0);
