@@ -442,6 +442,8 @@ void Planeten::rebuild()
     if (c < partei::ErsteFirma || c > partei::LetzteFirma) {
         return;
     }
+    // The info line belongs to a unit under the mouse, which a rebuild has not seen yet.
+    Label8->clear();
     const int p = planetNummer(s.Ansicht[c]);
     kartenUebergabe_ = p == 0;
     if (kartenUebergabe_) {

@@ -18,6 +18,7 @@
 #include "ui/Text.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include <string>
@@ -65,6 +66,10 @@ void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
 
     if (knopf == zugende::Knopf::Systemkarte) {
         stand.Ansicht[stand.AktuellerSpieler].clear();
+    }
+    // With more than one human company the turn always passes to another one.
+    if (stand.Spieleranzahl > 1) {
+        vorigeFirmaAusblenden();
     }
 
     if (zugende::rundeEndet(stand)) {
@@ -227,6 +232,18 @@ void Zugwechsel::ereignisseZeigen(const std::string& zeilen)
 
 void Zugwechsel::einheitenAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
 
+void Zugwechsel::vorigeFirmaAusblenden()
+{
+    // Hot seat: the next player must not see what the last one saw. Both screens go until the new
+    // company's screen is built; the map's log loses the last company's lines.
+    Planeten& planeten = host_.planeten();
+    planeten.hide();
+    planeten.Label8->clear();
+    Sol& sol = host_.sol();
+    sol.hide();
+    sol.Text1->clear();
+}
+
 void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
 {
     Spielstand& stand = host_.state();
@@ -242,7 +259,8 @@ void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
             planeten.setEnabled(true);
             planeten.present();
         } else {
-            // The new company looks at the system: its map comes up in place of the planet screen.
+            // The new company looks at the system: its map comes up in place of the planet screen,
+            // which waits hidden when it showed another company.
             planeten.setEnabled(false);
             sol.present();
         }

@@ -35,6 +35,8 @@ private:
     void ereignisseZeigen(const std::string& zeilen);
     void protokollieren(zugende::Knopf knopf, const std::string& zeilen);
     void einheitenAuswahlAufheben();
+    // Takes the screens of the company whose turn ended off the screen.
+    void vorigeFirmaAusblenden();
     void uebergeben(int firma, zugende::Knopf knopf);
 
     ui::Host& host_;

@@ -145,11 +145,13 @@ TEST_F(ZugTest, ACompanyThatLooksAtTheSystemGetsTheMapAtItsTurn)
 
     hoechsteWuerfe();
     turn();
-    // Company 1 looks at the system: its map comes up, the planet screen waits behind it.
+    // Company 1 looks at the system: its map comes up; the planet screen, which showed company 2,
+    // waits hidden.
     EXPECT_EQ(s.AktuellerSpieler, 1);
     EXPECT_EQ(s.Runde, 1);
     EXPECT_FALSE(app().wait().isVisible());
     EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_FALSE(planeten.isVisible());
     EXPECT_FALSE(planeten.isEnabled());
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/Text.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -322,6 +323,85 @@ TEST_F(Zugwechsel, TurnOnTheMapLogsRepairsThereAndMarksTheRowsOfTheNewCompany)
         const std::string ort = ui::ss(sol.List1->item(zeile)->text());
         EXPECT_EQ(!sol.Shape2[static_cast<std::size_t>(zeile)]->isHidden(), ort == "2 - TARD" || ort == "nav b")
             << ort;
+    }
+}
+
+// Every text that a visible window shows: captions, labels, logs and list rows.
+std::vector<std::string> sichtbareTexte()
+{
+    std::vector<std::string> texte;
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (!fenster->isVisible()) {
+            continue;
+        }
+        texte.push_back(ui::ss(fenster->windowTitle()));
+        for (QLabel* label : fenster->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                texte.push_back(ui::ss(label->text()));
+            }
+        }
+        for (QPlainTextEdit* text : fenster->findChildren<QPlainTextEdit*>()) {
+            if (text->isVisible()) {
+                texte.push_back(ui::ss(text->toPlainText()));
+            }
+        }
+    }
+    return texte;
+}
+
+bool zeigt(const std::vector<std::string>& texte, const std::string& was)
+{
+    for (const std::string& text : texte) {
+        if (text.find(was) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Zugwechsel, AtTheHandOverNothingOfThePreviousCompanyStaysOnTheScreen)
+{
+    struct Fall {
+        Knopf knopf;
+        const char* ansicht;   // the view of the company whose turn begins
+    };
+    const Fall faelle[] = {{Knopf::Planet, "3 - CORRENA"}, {Knopf::Planet, "nav k"},
+                           {Knopf::Systemkarte, "3 - CORRENA"}, {Knopf::Systemkarte, "nav k"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.knopf == Knopf::Planet ? "TURN, " : "Turn, ") + f.ansicht);
+        TearDown();
+        SetUp();
+        state().Spieleranzahl = 2;
+        state().FirmenName[1] = "Erstfirma";
+        state().FirmenName[2] = "Zweitwerk";
+        state().Ansicht[2] = state().VorigeAnsicht[2] = f.ansicht;
+        state().Besucht[2][3] = true;
+        schiff(1, 1, "2 - TARD");
+        state().SchiffName[1][1] = "Geheimfrachter";
+        state().AnzahlSchiffe[1] = 1;
+        // Company 2 meets pirates on its way: the battle comes before its screen.
+        schiff(2, 1, "nav e");
+        piraten(1, "nav e");
+        Planeten& planeten = app().planeten();
+        planeten.present();
+        planeten.Image3_MouseMove(1);
+        ASSERT_TRUE(zeigt(sichtbareTexte(), "Geheimfrachter"));
+        if (f.knopf == Knopf::Systemkarte) {
+            planeten.Label14_Click();
+        }
+        std::vector<std::string> imKampf;
+        BeimZeigen beobachter(app().war(), [&] { imKampf = sichtbareTexte(); });
+        kaempfeEnden(1);
+        zug().RundeBeenden(f.knopf);
+
+        ASSERT_EQ(state().AktuellerSpieler, 2);
+        EXPECT_FALSE(imKampf.empty());
+        EXPECT_FALSE(zeigt(imKampf, "Erstfirma"));
+        const std::vector<std::string> danach = sichtbareTexte();
+        EXPECT_FALSE(zeigt(danach, "Erstfirma"));
+        EXPECT_FALSE(zeigt(danach, "Geheimfrachter"));
+        EXPECT_TRUE(zeigt(danach, "Zweitwerk"));
+        EXPECT_TRUE(planeten.Label8->text().isEmpty());
     }
 }
 
