@@ -1130,7 +1130,7 @@ void War::belohnen(int o, int planet)
         const int praemie = st.Spezialgebiet[a].zahl() == spezialgebiet::Soeldner ? 400 : 200;
         st.Geldmittel[a] += praemie;
         // Appended piece by piece: a short literal put in front of a temporary string trips GCC 12's
-        // overlap check at -O3 (a false alarm, but warnings are errors in CI).
+        // overlap warning at -O3, a false alarm that would stop a build with warnings as errors.
         std::string zeile = "+";
         zeile += zahlen::Str(static_cast<long long>(praemie));
         zeile += " Credit";

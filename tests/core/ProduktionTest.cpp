@@ -31,7 +31,9 @@ protected:
         s->DesignFracht[Firma][Design] = 50;
         s->DesignAusstattung[Firma][Design][1] = "Laser";
         s->DesignAusstattung[Firma][Design][3] = "Java-Werfer";
-        s->DesignAusstattung[Firma][Design][4] = "0";
+        // A one-letter item, written as a count of characters: GCC 12 takes a one-letter literal here
+        // for an overlapping copy at -O3.
+        s->DesignAusstattung[Firma][Design][4].assign(1, '0');
         // "4 - ARKTURUS": Stahl 7, Tritan 20 at the start; set the prices of the example.
         s->Preis[Planet][ware::Stahl] = 5;
         s->Preis[Planet][ware::Tritan] = 15;
