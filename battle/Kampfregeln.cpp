@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace kampfregeln {
 
@@ -25,6 +26,7 @@ constexpr std::array<TypWert, 22> kStrukturTabelle = {{
     {37, 250}, {41, 250}, {44, 35}, {46, 0},
 }};
 constexpr int kAlienStrukturJeStufe = 25;
+constexpr int kHoechsteStruktur = std::numeric_limits<std::int16_t>::max();
 
 // Hit points of the installations by building type 1..6.
 constexpr std::array<int, 7> kGebaeudeStruktur = {0, 100, 90, 180, 75, 60, 65};
@@ -120,6 +122,8 @@ int struktur(const Spielstand& s, int besitzer, int slot)
         } else if (item == "Teflonpanzerung") {
             wert = wert * 2;
         }
+        // Hit points are kept in 16 bits: a hull full of armour stops at the most they hold.
+        wert = std::min(wert, kHoechsteStruktur);
     }
     return wert;
 }

@@ -15,7 +15,8 @@ namespace kampfregeln {
 int grundStruktur(int typ, int gegnerlevel);
 // Hit points of an installation by building type.
 int gebaeudeStruktur(int gebaeudetyp);
-// A unit's hit points in this battle: the type's value, then every armour item in slot order.
+// A unit's hit points in this battle: the type's value, then every armour item in slot order; never
+// more than 32767.
 int struktur(const Spielstand& s, int besitzer, int slot);
 
 // Movement factor of a pilot: ranks move further, the company head furthest.

@@ -712,6 +712,9 @@ struct Rangwert {
 constexpr std::array<Rangwert, 4> kRaenge = {{
     {"Fähnrich", 1.09, 9}, {"Leutnant", 1.12, 12}, {"Commander", 1.15, 15}, {"Captain", 1.2, 20}}};
 constexpr double kChefTrefferFaktor = 1.25;
+// The hit chance is a byte; on its way it never leaves this range, far from both.
+constexpr double kHoechsteChance = 255.0;
+constexpr double kChanceGrenze = 1.0e9;
 constexpr int kChefAusweichAbzug = 25;
 
 double abstand(int spalteA, int zeileA, int spalteB, int zeileB)
@@ -899,7 +902,10 @@ int War::trefferchanceBerechnen(int listenplatz, double distanz, int ziel, kampf
     if (!pilot.empty() && pilot == st.FirmenName[a]) {
         chance = static_cast<double>(zahlen::Int(chance * kChefTrefferFaktor));
     }
-    chance = static_cast<double>(zahlen::runden(chance * (1 + st.PilotErfahrung[a][einheit].zahl() / 50)));
+    // A pilot's experience from a saved game may be any number: the chance is held within what a whole
+    // number keeps before it is rounded, and within 0 to 255 at the end.
+    const double mitErfahrung = chance * (1 + st.PilotErfahrung[a][einheit].zahl() / 50);
+    chance = static_cast<double>(zahlen::runden(zahlen::begrenzt(mitErfahrung, -kChanceGrenze, kChanceGrenze)));
 
     int ausweichen = 100 - 5 * st.SchiffGefecht[o][z] + 3 * st.SchiffGefecht[a][einheit];
     if (werte.klasse == waffenklasse::Strahl) {
@@ -921,8 +927,7 @@ int War::trefferchanceBerechnen(int listenplatz, double distanz, int ziel, kampf
             }
         }
     }
-    chance = static_cast<double>(zahlen::runden(chance / 100 * ausweichen));
-    return static_cast<int>(zahlen::begrenzt(chance, 0.0, 255.0));
+    return static_cast<int>(zahlen::runden(zahlen::begrenzt(chance / 100 * ausweichen, 0.0, kHoechsteChance)));
 }
 
 void War::feuern(int ziel)

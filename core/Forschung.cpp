@@ -129,8 +129,7 @@ public:
 private:
     void aktienwertErhoehen(int um)
     {
-        s_.Aktienwert[firma_] = static_cast<std::int16_t>(
-            zahlen::begrenzt<int>(s_.Aktienwert[firma_] + um, INT16_MIN, INT16_MAX));
+        zahlen::addieren(s_.Aktienwert[firma_], um);
     }
 
     bool versuchRuempfeUndAntriebe()

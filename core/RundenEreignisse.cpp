@@ -67,8 +67,7 @@ void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot
                    " errichtet";
             log += Zeilenende;
             rufErhoehen(s, firma, RufNeuesGebaeude);
-            s.Aktienwert[firma] = static_cast<std::int16_t>(zahlen::begrenzt<int>(
-                s.Aktienwert[firma] + random.zahl(AktienWurfNeuesGebaeude), INT16_MIN, INT16_MAX));
+            zahlen::addieren(s.Aktienwert[firma], random.zahl(AktienWurfNeuesGebaeude));
         }
     }
     if (bauzeit != 0) {
@@ -83,7 +82,10 @@ void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot
         break;
     case gebaeudetyp::Mine:
         for (const Minenertrag& m : Minentabelle) {
-            s.Lager[firma][planet][m.ware] += m.basis - m.preisFaktor * s.Preis[planet][m.ware] + random.zahl(m.wurf) + 1;
+            // A store never holds less than nothing, even where a price from a saved game lies far
+            // above its band, and never runs over.
+            zahlen::addieren(s.Lager[firma][planet][m.ware],
+                             m.basis - m.preisFaktor * s.Preis[planet][m.ware] + random.zahl(m.wurf) + 1, 0);
         }
         break;
     case gebaeudetyp::Bar:

@@ -184,9 +184,12 @@ public:
             ++zeile_;
             fehler("Die Datei endet hier, vor dem Ende des Spielstands.");
         }
-        std::size_t ende = daten_.find('\n', pos_);
+        const std::size_t ende = daten_.find('\n', pos_);
         if (ende == std::string_view::npos) {
-            ende = daten_.size();
+            // Every record ends with its line end: a file cut inside its last line would otherwise
+            // load with the number it was cut in.
+            ++zeile_;
+            fehler("Die Zeile endet ohne Zeilenende: die Datei ist abgeschnitten.");
         }
         zeileText_ = daten_.substr(pos_, ende - pos_);
         if (!zeileText_.empty() && zeileText_.back() == '\r') {
@@ -517,7 +520,7 @@ void datensaetze(A& a, S& s)
             }
             for (int k = 1; k <= grenzen::GebaeudeSlots; ++k) {
                 a.satz();
-                a.zahl(s.Lager[i][p][k], "Lager");
+                a.zahl(s.Lager[i][p][k], "Lager", 0);
                 a.zahl(s.Gebaeude[i][p][k], "Gebaeude", gebaeudetyp::Leer, gebaeudetyp::Werkstatt);
                 a.zahl(s.Bauzeit[i][p][k], "Bauzeit");
                 a.variante(s.Produktion[i][p][k], "Produktion", 0, grenzen::Designs);
@@ -582,7 +585,7 @@ void datensaetze(A& a, S& s)
             }
             for (int k = 1; k <= grenzen::Waren; ++k) {
                 a.satz();
-                a.zahl(s.Fracht[e][j][k], "Fracht");
+                a.zahl(s.Fracht[e][j][k], "Fracht", 0);
                 a.ende();
             }
         }

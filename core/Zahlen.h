@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 // Number helpers with the conversions the game's rules are written in.
@@ -22,6 +23,15 @@ template <typename T>
 T begrenzt(T value, T lo, T hi)
 {
     return value < lo ? lo : (value > hi ? hi : value);
+}
+
+// Adds to a stored number and keeps the result within [lo, hi], by default the range of its type, so
+// that long play or a value from a saved game never makes it wrap.
+template <typename T>
+void addieren(T& wert, long long um, long long lo = std::numeric_limits<T>::min(),
+              long long hi = std::numeric_limits<T>::max())
+{
+    wert = static_cast<T>(begrenzt<long long>(static_cast<long long>(wert) + um, lo, hi));
 }
 
 } // namespace zahlen

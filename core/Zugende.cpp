@@ -124,12 +124,11 @@ void Einkommenstest(Spielstand& stand, Random& zufall, int firma, Knopf knopf)
     if (jetzt > vorher + kEinkommensSchwelle) {
         const double plus = knopf == Knopf::Planet ? kRufPlusPlanet : kRufPlusKarte;
         stand.Ruf[firma] = static_cast<float>(stand.Ruf[firma] + plus);
-        stand.Aktienwert[firma] = static_cast<std::int16_t>(stand.Aktienwert[firma] + zufall.zahl(kAktienPlusWuerfel));
+        zahlen::addieren(stand.Aktienwert[firma], zufall.zahl(kAktienPlusWuerfel));
     } else if (jetzt < vorher - kEinkommensSchwelle) {
         stand.Ruf[firma] = static_cast<float>(stand.Ruf[firma] - kRufMinus);
         // A share never becomes worth less than nothing: below 0 buying one would pay the buyer.
-        stand.Aktienwert[firma] =
-            static_cast<std::int16_t>(std::max(0, stand.Aktienwert[firma] - zufall.zahl(kAktienMinusWuerfel)));
+        zahlen::addieren(stand.Aktienwert[firma], -zufall.zahl(kAktienMinusWuerfel), 0);
     }
     stand.GeldLetzteRunde[firma] = stand.Geldmittel[firma];
 }

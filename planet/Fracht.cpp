@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace fracht {
@@ -101,8 +102,13 @@ bool ausladen(Spielstand& s, const Einheitenauswahl& auswahl, int firma, int pla
             continue;
         }
         if (s.Fracht[firma][u][ware] >= kLadeeinheit) {
+            std::int32_t& lager = s.Lager[firma][planet][ware];
+            // A store as full as a Long can count takes no more.
+            if (lager > std::numeric_limits<std::int32_t>::max() - kLadeeinheit) {
+                return false;
+            }
             s.Fracht[firma][u][ware] = static_cast<std::int16_t>(s.Fracht[firma][u][ware] - kLadeeinheit);
-            s.Lager[firma][planet][ware] += kLadeeinheit;
+            lager += kLadeeinheit;
             return true;
         }
     }

@@ -74,7 +74,8 @@ TEST_F(AngriffTest, TrefferchanceNachPilotUndAusweichen)
 {
     struct Fall {
         std::string pilot;
-        int erfahrung, zielGefecht;
+        double erfahrung;
+        int zielGefecht;
         std::string zeile;
     };
     const std::vector<Fall> faelle = {
@@ -82,6 +83,8 @@ TEST_F(AngriffTest, TrefferchanceNachPilotUndAusweichen)
         {"Commander", 5, 5, "Laser  90% HIT"},
         // Evasion 100 - 200 + 15 - 10 is negative: the chance is 0 and never hits.
         {"", 0, 40, "Laser  0% MISS"},
+        // An experience from a saved game far beyond any battle: the chance tops out at 255.
+        {"", 3.0e38, 5, "Laser  255% HIT"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -96,6 +99,20 @@ TEST_F(AngriffTest, TrefferchanceNachPilotUndAusweichen)
         war().Image1_MouseDown(kStart + 2, kLinks);
         EXPECT_EQ(protokoll().back(), f.zeile);
     }
+}
+
+TEST_F(AngriffTest, ZehnPanzerplattenHaltenEinenTrefferAus)
+{
+    for (int k = 1; k <= 10; ++k) {
+        state().SchiffAusstattung[5][1][k] = "Teflonpanzerung";
+    }
+    kampf({"Laser"}, kStart + 2, 11);
+    EXPECT_EQ(war().Struktur[5][1], 32767);
+    random().script({0.0});
+    war().Image1_MouseDown(kStart + 2, kLinks);
+    EXPECT_EQ(protokoll().back(), "Laser  71% HIT");
+    EXPECT_EQ(state().Schaden[5][1], 2);
+    EXPECT_EQ(state().SchiffTyp[5][1], 11) << "the unit is still there";
 }
 
 TEST_F(AngriffTest, ReichweiteUndDiagonale)

@@ -41,6 +41,9 @@ TEST(Struktur, NachTypUndPanzerung)
         {33, {"Laser", "ELOGM"}, 95},
         {37, {}, 250},
         {2, {}, 0},
+        // Ten armour plates would double past what 16 bits hold: the hit points stop at 32767.
+        {11, std::vector<std::string>(10, "Teflonpanzerung"), 32767},
+        {37, std::vector<std::string>(10, "Teflonpanzerung"), 32767},
     };
     for (const Fall& f : faelle) {
         s->SchiffTyp[1][1] = static_cast<std::uint8_t>(f.typ);

@@ -110,6 +110,24 @@ TEST_F(RundenEreignisseTest, MineYieldDependsOnThePlanetsPrices)
     }
 }
 
+// Prices and stores from a saved game can lie far outside what play reaches: the store stays within
+// nothing and the most a Long holds.
+TEST_F(RundenEreignisseTest, AMineNeverTakesTheStoreBelowNothingOrPastItsTop)
+{
+    struct Fall {
+        int tritanPreis;
+        std::int32_t vorher;
+        std::int32_t nachher;
+    };
+    for (const Fall& f : {Fall{255, 100, 0}, Fall{10, 2147483647 - 10, 2147483647}, Fall{22, 5, 22}}) {
+        s->Lager[1][4][ware::Tritan] = f.vorher;
+        s->Gebaeude[1][4][3] = gebaeudetyp::Mine;
+        s->Preis[4][ware::Tritan] = static_cast<std::uint8_t>(f.tritanPreis);
+        runde({0.0, 0.0, KeinAngebot});
+        EXPECT_EQ(s->Lager[1][4][ware::Tritan], f.nachher) << f.tritanPreis << " " << f.vorher;
+    }
+}
+
 TEST_F(RundenEreignisseTest, ABarOnCorrenaEarnsTheLandPriceAndUpTo49More)
 {
     s->Gebaeude[1][3][1] = gebaeudetyp::Bar;

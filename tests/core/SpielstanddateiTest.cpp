@@ -587,6 +587,7 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
 {
     Stand quelle = neuesSpiel(1);
     einheit(*quelle, 1, 1, 3, "2 - TARD");
+    quelle->Feindschaft[6][6] = 100;
     const std::string daten = spielstanddatei::schreiben(*quelle);
     const int letzte = static_cast<int>(zeilen(daten).size());
     const int satz14 = kZeileSatz13 + 1;
@@ -620,10 +621,17 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
         {"production queue 14", kZeileSatz9, "0,0,0,14", 0, "", kZeileSatz9, "Produktion"},
         {"building type 7", kZeileSatz9, "0,7,0,", 0, "", kZeileSatz9, "Gebaeude 7"},
         {"empty file", 0, "", 0, "", 1, "endet"},
+        {"negative store", kZeileSatz9, "-5,0,0,", 0, "", kZeileSatz9, "Lager -5"},
+        {"negative cargo", satz14 + 11, "-32768", 0, "", satz14 + 11, "Fracht -32768"},
+        {"cut inside the last number", 0, "", 0, "", letzte, "abgeschnitten"},
     };
     for (const Schaden& f : faelle) {
         SCOPED_TRACE(f.name);
-        const std::string kaputt = f.name == "empty file" ? std::string() : beschaedigt(f, daten);
+        std::string kaputt = f.name == "empty file" ? std::string() : beschaedigt(f, daten);
+        if (f.name == "cut inside the last number") {
+            // "40,100\r\n" loses its last four bytes: "40,1" is left, without its line end.
+            kaputt.resize(kaputt.size() - 4);
+        }
         Stand laufend = zufallsStand(7);
         const std::string vorher = spielstanddatei::schreiben(*laufend);
         const Stand kopie = std::make_unique<Spielstand>(*laufend);

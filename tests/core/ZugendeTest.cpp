@@ -245,6 +245,24 @@ TEST_P(Einkommen, ChangesOfMoreThanSixHundredCount)
     EXPECT_EQ(zufall.scriptedLeft(), fall.aktien == 100 ? 1u : 0u);
 }
 
+TEST_F(Zugende, ShareValueStopsAtTheTopOfItsSixteenBits)
+{
+    struct Fall {
+        int zuwachs;
+        std::int16_t vorher;
+        std::int16_t nachher;
+    };
+    for (const Fall& f : {Fall{601, 32766, 32767}, Fall{601, 32767, 32767}}) {
+        s().GeldLetzteRunde[kFirma] = 10000;
+        s().Geldmittel[kFirma] = 10000 + f.zuwachs;
+        s().Aktienwert[kFirma] = f.vorher;
+        Random zufall;
+        zufall.script({0.9});
+        zugende::Einkommenstest(s(), zufall, kFirma, Knopf::Planet);
+        EXPECT_EQ(s().Aktienwert[kFirma], f.nachher) << f.zuwachs;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Einkommen,
     ::testing::Values(Einkommensfall{"Plus601Planet", 601, Knopf::Planet, 0.4f, 102},

@@ -143,6 +143,20 @@ TEST_F(Fracht, UnloadingEmptiesTheFirstUnitCarryingABatch)
     EXPECT_FALSE(fracht::ausladen(s, auswahl, kFirma, kPlanet, kStahl));
 }
 
+TEST_F(Fracht, AStoreAsFullAsALongCanCountTakesNoMoreBatches)
+{
+    einheit(1, 100);
+    s.Fracht[kFirma][1][kStahl] = 100;
+    waehlen(1);
+    s.Lager[kFirma][kPlanet][kStahl] = 2147483647 - 49;
+    EXPECT_FALSE(fracht::ausladen(s, auswahl, kFirma, kPlanet, kStahl));
+    EXPECT_EQ(s.Lager[kFirma][kPlanet][kStahl], 2147483647 - 49);
+    EXPECT_EQ(s.Fracht[kFirma][1][kStahl], 100);
+    s.Lager[kFirma][kPlanet][kStahl] = 2147483647 - 50;
+    EXPECT_TRUE(fracht::ausladen(s, auswahl, kFirma, kPlanet, kStahl));
+    EXPECT_EQ(s.Lager[kFirma][kPlanet][kStahl], 2147483647);
+}
+
 TEST_F(Fracht, ReportListsTheGoodsAboardFreeRoomAndSpeed)
 {
     einheit(1, 200);
