@@ -4,6 +4,7 @@
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "core/Zahlen.h"
+#include "core/Zeichensatz.h"
 
 #include <initializer_list>
 
@@ -139,10 +140,23 @@ void startForschungSetzen(Spielstand& s)
     }
 }
 
-bool firmennameGueltig(std::string_view name)
+Namensfehler firmennamePruefen(std::string_view name)
 {
-    return !name.empty() && name.find('"') == std::string_view::npos;
+    if (name.empty() || name.find('"') != std::string_view::npos) {
+        return Namensfehler::LeerOderAnfuehrung;
+    }
+    for (std::string_view rang : pilotenrang::Namen) {
+        if (name == rang) {
+            return Namensfehler::Pilotenrang;
+        }
+    }
+    if (!zeichensatz::inWindows1252(name)) {
+        return Namensfehler::Zeichensatz;
+    }
+    return Namensfehler::Keiner;
 }
+
+bool firmennameGueltig(std::string_view name) { return firmennamePruefen(name) == Namensfehler::Keiner; }
 
 KapitalWerte kapitalWerte(Startkapital k)
 {

@@ -36,8 +36,17 @@ void startwerteLaden(Spielstand& s);
 // Marks the start technologies researched for companies 1..4.
 void startForschungSetzen(Spielstand& s);
 
-// A company name the game can take: not empty and without a double quote (the saved game writes names
-// between double quotes).
+// What can be wrong with a company name from the start dialog.
+enum class Namensfehler {
+    Keiner,
+    // Empty, or with a double quote (the saved game writes names between double quotes).
+    LeerOderAnfuehrung,
+    // A pilot rank: a pilot of that rank would count as the company head.
+    Pilotenrang,
+    // A character that the saved game's character set does not have: a save would change the name.
+    Zeichensatz,
+};
+Namensfehler firmennamePruefen(std::string_view name);
 bool firmennameGueltig(std::string_view name);
 
 // "SPIELSTART": the company names, the options, the start capital of all four companies, the opponent

@@ -139,4 +139,6 @@ std::string ausWindows1252(std::string_view bytes)
     return ziel;
 }
 
+bool inWindows1252(std::string_view utf8) { return istUtf8(utf8) && ausWindows1252(nachWindows1252(utf8)) == utf8; }
+
 } // namespace zeichensatz

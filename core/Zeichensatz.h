@@ -10,6 +10,10 @@ namespace zeichensatz {
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool istUtf8(std::string_view bytes);
 
+// True when every character of the UTF-8 text is one that Windows-1252 has, so that a saved game
+// gives it back unchanged.
+bool inWindows1252(std::string_view utf8);
+
 // UTF-8 to Windows-1252; a character the set does not have becomes "?".
 std::string nachWindows1252(std::string_view utf8);
 

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -63,6 +64,9 @@ constexpr int kMenueAbstand = 42;
 constexpr int kKnopfBreite = 160;
 constexpr int kKnopfHoehe = 52;
 constexpr int kPanelY = 386;
+constexpr int kNamenBreite = 360;
+constexpr int kNamenSchrift = 16;
+constexpr int kKleinsteNamenSchrift = 11;
 constexpr int kPanelHoehe = 180;
 
 // The goods of the cargo panel, list position 0..5 = good 1..6.
@@ -93,6 +97,34 @@ void schrift(QWidget* w, int punkte, bool fett = false)
     f.setPointSize(punkte);
     f.setBold(fett);
     w->setFont(f);
+}
+
+// The company's name in the header: in the header's own type when it fits, else in a smaller one, so
+// that every name the start dialog takes shows whole; a longer one from a saved game is shortened.
+void namenEinpassen(QLabel* label, const QString& name)
+{
+    QFont f = label->font();
+    for (int punkte = kNamenSchrift; punkte >= kKleinsteNamenSchrift; --punkte) {
+        f.setPointSize(punkte);
+        if (QFontMetrics(f).horizontalAdvance(name) <= label->width() || punkte == kKleinsteNamenSchrift) {
+            break;
+        }
+    }
+    label->setFont(f);
+    label->setText(QFontMetrics(f).elidedText(name, Qt::ElideRight, label->width()));
+}
+
+// The unit info line: a long unit name is shortened so that the pilot and the destination behind it
+// stay readable.
+QString infoZeile(const QLabel* label, const std::string& name, const std::string& info)
+{
+    const QFontMetrics fm(label->font());
+    if (info.compare(0, name.size(), name) != 0) {
+        return fm.elidedText(ui::qs(info), Qt::ElideRight, label->width());
+    }
+    const QString rest = ui::qs(info.substr(name.size()));
+    const int platz = std::max(0, label->width() - fm.horizontalAdvance(rest));
+    return fm.elidedText(ui::qs(name), Qt::ElideRight, platz) + rest;
 }
 
 // Mouse moves over a control stay with it, so that the screen behind only sees moves over its bare
@@ -146,8 +178,8 @@ void Planeten::aufbauen()
 
     // Header: company, planet, money.
     Label12 = new QLabel(this);
-    Label12->setGeometry(kRand, 8, 330, 40);
-    schrift(Label12, 16, true);
+    Label12->setGeometry(kRand, 8, kNamenBreite, 40);
+    schrift(Label12, kNamenSchrift, true);
     Label2 = new QLabel(this);
     Label2->setGeometry(350, 8, 300, 40);
     Label2->setAlignment(Qt::AlignCenter);
@@ -459,7 +491,7 @@ void Planeten::rebuild()
     Picture2->hide();
     Command6->setText(QStringLiteral("Fracht"));
 
-    Label12->setText(ui::qs(s.FirmenName[c]));
+    namenEinpassen(Label12, ui::qs(s.FirmenName[c]));
     Label2->setText(ui::qs(s.Ansicht[c]));
     landZeigen();
     geldZeigen();
@@ -681,7 +713,7 @@ void Planeten::Image3_MouseMove(int index)
     QPalette pal = Label8->palette();
     pal.setColor(QPalette::WindowText, QColor(farbe.rot, farbe.gruen, farbe.blau));
     Label8->setPalette(pal);
-    Label8->setText(ui::qs(planetenregeln::einheitenInfo(s, c, slot)));
+    Label8->setText(infoZeile(Label8, s.SchiffName[c][slot], planetenregeln::einheitenInfo(s, c, slot)));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace {
 
 constexpr int kTitelBreite = 640;
@@ -31,6 +33,23 @@ constexpr int kVorgabeCustom = 4;
 
 const char* const kQuitFrage = "Wollen Sie das Programm wirklich beenden ?";
 const char* const kNamenFehlen = "Bitte geben Sie jedem Spieler einen Namen (ohne Anführungszeichen).";
+// A company name takes no more letters than the planet screen shows whole.
+constexpr int kNamenLaenge = 20;
+
+// The box that says why a company name cannot be taken.
+std::string namensmeldung(Namensfehler fehler, const std::string& name)
+{
+    switch (fehler) {
+    case Namensfehler::Pilotenrang:
+        return "\"" + name + "\" ist ein Pilotenrang und kann kein Firmenname sein. Bitte wählen Sie einen anderen "
+               "Namen.";
+    case Namensfehler::Zeichensatz:
+        return "Der Name \"" + name + "\" enthält Zeichen, die im Spielstand nicht gespeichert werden können. "
+               "Bitte wählen Sie einen anderen Namen.";
+    default:
+        return kNamenFehlen;
+    }
+}
 const char* const kTutorialHilfe = "tutorial.hlp";
 
 // The options a preset sets: the four check boxes, the start capital (0..2 = Option1..Option3) and the
@@ -117,6 +136,7 @@ void Start::bauen()
 
         Text1[i] = new QLineEdit(QStringLiteral("Spieler%1").arg(i + 1), spielerRahmen);
         Text1[i]->setFixedWidth(170);
+        Text1[i]->setMaxLength(kNamenLaenge);
         QSizePolicy policy = Text1[i]->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         Text1[i]->setSizePolicy(policy);
@@ -289,10 +309,9 @@ void Start::Command1_Click()
     e.spieleranzahl = spieleranzahl_;
     for (int i = 0; i < e.spieleranzahl; ++i) {
         e.namen[i] = ui::ss(Text1[i]->text());
-        // The saved game keeps names between double quotes, and a company without a name cannot be
-        // told apart: such a start is refused.
-        if (!firmennameGueltig(e.namen[i])) {
-            host_.platform().messageBox(kNamenFehlen);
+        // A name the game could not keep is refused, with the reason.
+        if (const Namensfehler fehler = firmennamePruefen(e.namen[i]); fehler != Namensfehler::Keiner) {
+            host_.platform().messageBox(namensmeldung(fehler, e.namen[i]));
             return;
         }
     }

@@ -153,12 +153,31 @@ TEST_F(StartWerteTest, SpielstartTakesOnlyTheNamesOfTheChosenPlayers)
     EXPECT_TRUE(s.NeuesSpielAusstehend);
 }
 
-TEST(Firmenname, EmptyNamesAndDoubleQuotesAreRefused)
+TEST(Firmenname, NamesTheGameCannotKeepAreRefusedWithTheirReason)
 {
-    EXPECT_TRUE(firmennameGueltig("Spieler1"));
-    EXPECT_TRUE(firmennameGueltig("O'Neill & Söhne"));
-    EXPECT_FALSE(firmennameGueltig(""));
-    EXPECT_FALSE(firmennameGueltig("Die \"Firma\""));
+    struct Fall {
+        const char* name;
+        Namensfehler fehler;
+    };
+    const Fall faelle[] = {
+        {"Spieler1", Namensfehler::Keiner},
+        {"O'Neill & Söhne", Namensfehler::Keiner},
+        {"Œuvre €uro-Handel", Namensfehler::Keiner},
+        {"", Namensfehler::LeerOderAnfuehrung},
+        {"Die \"Firma\"", Namensfehler::LeerOderAnfuehrung},
+        {"Captain", Namensfehler::Pilotenrang},
+        {"Fähnrich", Namensfehler::Pilotenrang},
+        {"Rekrut", Namensfehler::Pilotenrang},
+        {"captain", Namensfehler::Keiner},
+        {"Captain Kid", Namensfehler::Keiner},
+        {"Łódź Transport", Namensfehler::Zeichensatz},
+        {"Sternwerft \xE2\x98\x85", Namensfehler::Zeichensatz},
+        {"\xFF\xFE", Namensfehler::Zeichensatz},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(firmennamePruefen(f.name), f.fehler) << f.name;
+        EXPECT_EQ(firmennameGueltig(f.name), f.fehler == Namensfehler::Keiner) << f.name;
+    }
 }
 
 TEST(Variante, EmptyReadsAsZeroUntilSet)

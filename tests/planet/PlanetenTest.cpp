@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -254,6 +255,25 @@ TEST_F(PlanetenTest, InfoLineIsColouredByDamage)
     EXPECT_EQ(planeten().Label8->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     planeten().Image3_MouseMove(2);
     EXPECT_EQ(text(planeten().Label8), "");
+}
+
+TEST_F(PlanetenTest, LongNamesShowWholeWhereTheyMatter)
+{
+    // The widest name the start dialog takes shows whole in the header.
+    state().FirmenName[kFirma] = std::string(20, 'W');
+    einheit(1, 3);
+    state().SchiffName[kFirma][1] = "Die schwer bewaffnete und sehr langsame Frachtfähre der Gesellschaft";
+    state().SchiffZiel[kFirma][1] = "4 - ARKTURUS";
+    planeten().present();
+    const QLabel* kopf = planeten().Label12;
+    EXPECT_EQ(text(kopf), std::string(20, 'W'));
+    EXPECT_LE(QFontMetrics(kopf->font()).horizontalAdvance(kopf->text()), kopf->width());
+    // A long unit name gives way to the destination on the info line.
+    planeten().Image3_MouseMove(1);
+    const QLabel* info = planeten().Label8;
+    EXPECT_NE(text(info).find("(Ziel: 4 - ARKTURUS)"), std::string::npos) << text(info);
+    EXPECT_EQ(text(info).rfind("Die schwer", 0), 0u) << text(info);
+    EXPECT_LE(QFontMetrics(info->font()).horizontalAdvance(info->text()), info->width());
 }
 
 TEST_F(PlanetenTest, DoubleClickShowsTheCargoReport)

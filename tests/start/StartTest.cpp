@@ -212,6 +212,36 @@ TEST_F(StartTest, MissingOrQuotedNamesAreRefused)
     }
 }
 
+TEST_F(StartTest, ARankOrACharacterTheSavedGameLacksIsRefusedWithTheReason)
+{
+    struct Fall {
+        QString name;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("Captain"), "\"Captain\" ist ein Pilotenrang und kann kein Firmenname sein."},
+        {QString::fromUtf8("Łódź Transport"), "enthält Zeichen, die im Spielstand nicht gespeichert werden können"},
+    };
+    for (const Fall& f : faelle) {
+        Start& d = start();
+        d.Label3_Click(1);
+        d.Text1[1]->setText(f.name);
+        platform().answer(ui::Answer::Ok, f.meldung);
+        d.Command1_Click();
+        EXPECT_FALSE(state().NeuesSpielAusstehend) << f.meldung;
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.isEnabled());
+    }
+}
+
+TEST_F(StartTest, NameBoxesTakeNoMoreThanTwentyLetters)
+{
+    Start& d = start();
+    for (QLineEdit* feld : d.Text1) {
+        EXPECT_EQ(feld->maxLength(), 20);
+    }
+}
+
 TEST_F(StartTest, TutorialPresetOpensTheHelpAndSkipsTheCharacterOptions)
 {
     Start& d = start();
