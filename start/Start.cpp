@@ -326,9 +326,6 @@ void Start::Command1_Click()
                                       : Gegnerwahl::Niedrig;
     spielStarten(s, e);
 
-    if (Check3->isChecked()) {
-        host_.platform().showHelp(kTutorialHilfe);
-    }
     setEnabled(false);
     if (Check4->isChecked()) {
         Wahl& wahl = host_.wahl();
@@ -340,6 +337,10 @@ void Start::Command1_Click()
     } else {
         hide();
         host_.planeten().present();
+    }
+    // The tutorial comes last, so that it stands in front of the screen it explains.
+    if (Check3->isChecked()) {
+        host_.platform().showHelp(kTutorialHilfe);
     }
 }
 

@@ -246,8 +246,12 @@ TEST_F(StartTest, TutorialPresetOpensTheHelpAndSkipsTheCharacterOptions)
 {
     Start& d = start();
     d.Label2_Click(0);
+    // The help comes up in front of the planet screen, not behind it.
+    bool planetenschirmDa = false;
+    platform().whenHelpShown = [&] { planetenschirmDa = app().planeten().isVisible(); };
     d.Command1_Click();
     EXPECT_EQ(platform().help, std::vector<std::string>{"tutorial.hlp"});
+    EXPECT_TRUE(planetenschirmDa);
     EXPECT_EQ(state().Gegnerlevel, 0);
     EXPECT_EQ(state().Ruf[0], 115.0f);
     EXPECT_EQ(state().Geldmittel[1], 20000);
