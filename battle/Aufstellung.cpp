@@ -25,7 +25,6 @@ constexpr int kGegnerBreite = 9;
 constexpr int kGegnerErsteSpalte = 10;
 // The station and the seat of government always stand in this cell.
 constexpr int kFesteZelle = 19;
-constexpr int kInstallationBasis = 100;
 
 
 void naechsteZeile(int& zeile)
@@ -83,7 +82,7 @@ void einheitEintragen(Kampffeld& k, int zelle, int besitzer, int slot, int bildn
 
 void installationEintragen(Spielstand& s, Kampffeld& k, int zelle, int firma, int gebaeudeSlot, int typ)
 {
-    const int slot = kInstallationBasis + gebaeudeSlot;
+    const int slot = Kampffeld::InstallationBasis + gebaeudeSlot;
     k.SlotSchiff[zelle] = static_cast<std::uint8_t>(slot);
     k.FeldBesitzer[zelle] = static_cast<std::uint8_t>(firma);
     k.Blickrichtung[zelle] = false;
@@ -104,10 +103,10 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
     const int planet = planetNummer(ort);
 
     k.AuswahlFeld = 0;
-    int hostInstallationen = kInstallationBasis;
+    int hostInstallationen = Kampffeld::InstallationBasis;
     int hostEinheiten = 0;
     int andereEinheiten = 0;
-    int andereInstallationen = kInstallationBasis;
+    int andereInstallationen = Kampffeld::InstallationBasis;
 
     for (int c = 1; c <= feld::Zellen; ++c) {
         k.Image1[c] = Zelle{};
@@ -148,7 +147,7 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
             }
             ++hostInstallationen;
             naechsteZeile(k.PosY);
-            const int block = kBlockBreite * ((hostInstallationen - kInstallationBasis) / kBlockGroesse);
+            const int block = kBlockBreite * ((hostInstallationen - Kampffeld::InstallationBasis) / kBlockGroesse);
             const int c = zelleZiehen(k, k.PosX, k.PosY,
                                       [&] { return block + random.zahl(kHostBreite) + kHostErsteSpalte; });
             if (c != 0) {
@@ -221,7 +220,7 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
                 }
                 ++andereInstallationen;
                 naechsteZeile(k.ZielY);
-                const int block = kBlockBreite * ((andereInstallationen - kInstallationBasis) / kBlockGroesse);
+                const int block = kBlockBreite * ((andereInstallationen - Kampffeld::InstallationBasis) / kBlockGroesse);
                 int c = 0;
                 for (int versuch = 0; versuch < kMaxZiehungen && c == 0; ++versuch) {
                     k.ZielX = block + random.zahl(kGegnerBreite) + kGegnerErsteSpalte;

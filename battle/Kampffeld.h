@@ -83,6 +83,8 @@ struct Feldobjekt {
 struct Kampffeld {
     static constexpr int Parteien = 6;   // sides 0..6
     static constexpr int Slots = 150;    // unit slots 0..150; installations use 101..106
+    // An installation of building slot 1..6 stands in the cell map as this number + its slot.
+    static constexpr int InstallationBasis = 100;
     static constexpr int Firmen = 4;
     static constexpr int Suchplaetze = 500;
 

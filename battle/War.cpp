@@ -278,10 +278,7 @@ void War::Image1_MouseDown(int index, int button)
     }
     if (button == kRechts) {
         AuswahlFeld = 0;
-        for (int c = 1; c <= feld::Zellen; ++c) {
-            Image1[c].BorderStyle = 0;
-            Image1[c].MousePointer = zeiger::Standard;
-        }
+        alleRahmenLoeschen();
         Shape1.Visible = false;
         Label2.hide();
         feldZeichnen();
@@ -607,12 +604,16 @@ void War::kampfVorbei()
 
 void War::Label1_Click()
 {
-    Spielstand& st = s();
-    const int a = st.AktuellerSpieler;
-    st.SchiffeGewaehlt = false;
+    s().SchiffeGewaehlt = false;
+    zurueckZurAnsicht();
+}
+
+void War::zurueckZurAnsicht()
+{
+    const Spielstand& st = s();
     hide();
     planetenAuswahlAufheben();
-    if (planetNummer(st.VorigeAnsicht[a]) != 0) {
+    if (planetNummer(st.VorigeAnsicht[st.AktuellerSpieler]) != 0) {
         host_.planeten().setEnabled(true);
         host_.sol().hide();
         host_.planeten().present();
@@ -701,7 +702,6 @@ constexpr int kRammPauseMs = 400;
 
 constexpr int kMaxErfahrung = 12;
 constexpr int kBatch = 50;
-constexpr int kInstallationBasis = 100;
 
 struct Rangwert {
     const char* rang;
@@ -799,9 +799,7 @@ void War::rammen(int ziel)
     const int feldA = AuswahlFeld;
     const int einheit = SlotSchiff[feldA];
     schadenZufuegen(FeldBesitzer[ziel], SlotSchiff[ziel], Struktur[a][einheit]);
-    for (int c = 1; c <= feld::Zellen; ++c) {
-        Image1[c].BorderStyle = 0;
-    }
+    alleRahmenLoeschen();
     platform.playSound("biggun.wav", false);
     Image1[feldA].Bild = bild::Explosion;
     feldZeichnen();
@@ -844,15 +842,7 @@ bool War::staffelPruefen()
     st.KampfModus = kampfmodus::Keiner;
     host_.platform().messageBox("Ihre Staffel wurde eliminiert");
     st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
-    hide();
-    if (planetNummer(st.VorigeAnsicht[st.AktuellerSpieler]) == 0) {
-        host_.sol().setEnabled(true);
-        host_.sol().present();
-    } else {
-        planetenAuswahlAufheben();
-        host_.planeten().setEnabled(true);
-        host_.planeten().present();
-    }
+    zurueckZurAnsicht();
     return false;
 }
 
@@ -1036,9 +1026,9 @@ void War::zerstoeren(int ziel, bool mitSchuetze)
     Image1[ziel].Bild = bild::Explosion;
     feldZeichnen();
     platform.pause(kExplosionPauseMs);
-    if (z > kInstallationBasis && planet > 0 && o >= 1 && o <= grenzen::Firmen) {
-        st.Gebaeude[o][planet][z - kInstallationBasis] = 0;
-        st.Bauzeit[o][planet][z - kInstallationBasis] = 0;
+    if (z > Kampffeld::InstallationBasis && planet > 0 && o >= 1 && o <= grenzen::Firmen) {
+        st.Gebaeude[o][planet][z - Kampffeld::InstallationBasis] = 0;
+        st.Bauzeit[o][planet][z - Kampffeld::InstallationBasis] = 0;
     }
     List2.addItem(QStringLiteral("ZIEL ZERSTÖRT"));
     List2.setCurrentRow(List2.count() - 1);
@@ -1182,9 +1172,7 @@ void War::siegPruefen()
     Label1.show();
     Shape1.Visible = false;
     AuswahlFeld = 0;
-    for (int c = 1; c <= feld::Zellen; ++c) {
-        Image1[c].BorderStyle = 0;
-    }
+    alleRahmenLoeschen();
 }
 
 // ---------------------------------------------------------------------------------------------

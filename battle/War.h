@@ -148,6 +148,7 @@ private:
     void waffenlisteFuellen();
     void ziehen(int index);
     void verlegungMarkieren(int index);
+    // Takes the frame off every cell of the field and puts every mouse pointer back.
     void alleRahmenLoeschen();
     void kampfVorbei();
     void angreifen(int index);
@@ -162,6 +163,9 @@ private:
     void schadenZufuegen(int besitzer, int slot, int schaden);
     void ladungAufnehmen(int index);
     void planetenAuswahlAufheben();
+    // Leaves the battle screen for the view the current company returns to: its planet screen, or
+    // the system map when that view is no planet.
+    void zurueckZurAnsicht();
 
     // Ends one busy mark; the last one first lets the input that arrived meanwhile pass, ignored.
     void sperreAufheben();

@@ -57,9 +57,7 @@ void War::Wechsel()
         }
         const int beendet = st.AktuellerSpieler;
         AuswahlFeld = 0;
-        for (int c = 1; c <= feld::Zellen; ++c) {
-            Image1[c].MousePointer = zeiger::Standard;
-        }
+        alleRahmenLoeschen();
 
         // The next side present, cyclically after the one that ended; that one comes last.
         bool gefunden = false;
@@ -128,9 +126,6 @@ void War::Wechsel()
             break;
         }
         Shape1.Visible = false;
-        for (int c = 1; c <= feld::Zellen; ++c) {
-            Image1[c].BorderStyle = 0;
-        }
         if (mensch) {
             platform.beep();
             break;

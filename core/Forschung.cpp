@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view Zeilenende = "\r\n";
 constexpr int Versuche = 3;
 constexpr double RufJeErgebnis = 0.5;
 
@@ -92,7 +91,7 @@ public:
         log_ += "-> ";
         log_ += s_.FirmenName[firma_];
         log_ += art.text;
-        log_ += Zeilenende;
+        log_ += meldung::Zeilenende;
         s_.Ruf[firma_] = static_cast<float>(s_.Ruf[firma_] + RufJeErgebnis);
         if (art.aktienWurf > 0) {
             aktienwertErhoehen(random_.zahl(art.aktienWurf));
@@ -102,11 +101,11 @@ public:
     void erschoepft(bool mitLeerzeile)
     {
         if (mitLeerzeile) {
-            log_ += Zeilenende;
+            log_ += meldung::Zeilenende;
         }
         log_ += "-> ";
         log_ += TextErschoepft;
-        log_ += Zeilenende;
+        log_ += meldung::Zeilenende;
     }
 
     // One attempt in a field; true when it yielded a technology.

@@ -20,30 +20,15 @@ std::string routenOrt(int position)
 
 int planetNummer(std::string_view name)
 {
-    // Read as a number, a location gives the digits it starts with (after leading blanks).
-    std::size_t i = 0;
-    while (i < name.size() && name[i] == ' ') {
-        ++i;
-    }
-    int nummer = 0;
-    for (; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) {
-        nummer = nummer * 10 + (name[i] - '0');
-        if (nummer > 1000000) {
-            break;
-        }
-    }
-    return nummer;
-}
-
-bool istPlanet(std::string_view name)
-{
     for (int planet = 1; planet < static_cast<int>(PlanetPosition.size()); ++planet) {
         if (Routenort[PlanetPosition[planet]] == name) {
-            return true;
+            return planet;
         }
     }
-    return false;
+    return 0;
 }
+
+bool istPlanet(std::string_view name) { return planetNummer(name) != 0; }
 
 std::string planetName(int planet)
 {

@@ -24,8 +24,8 @@ int routenPosition(std::string_view name);
 // The location name at route position 1..23, the empty text outside the route.
 std::string routenOrt(int position);
 
-// The planet number of a location: the number its name starts with ("2 - TARD" gives 2), 0 for a
-// navigation point and for the empty text.
+// The planet 1..6 a location names ("2 - TARD" gives 2, the number its name starts with), 0 for a
+// navigation point, the empty text and anything that is no planet's name.
 int planetNummer(std::string_view name);
 
 // True for the six planet names.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::string_view Zeilenende = "\r\n";
-
 constexpr double RufNeuesGebaeude = 1.5;
 constexpr int AktienWurfNeuesGebaeude = 4;
 
@@ -65,7 +63,7 @@ void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot
         if (bauzeit == 0) {
             log += "-> " + s.FirmenName[firma] + " hat ein neues Gebäude auf Planet " + zahlen::Str(static_cast<long long>(planet)) +
                    " errichtet";
-            log += Zeilenende;
+            log += meldung::Zeilenende;
             rufErhoehen(s, firma, RufNeuesGebaeude);
             zahlen::addieren(s.Aktienwert[firma], random.zahl(AktienWurfNeuesGebaeude));
         }

@@ -92,7 +92,7 @@ public:
     explicit Schreiber(std::string& ziel) : ziel_(ziel) {}
 
     void satz() { erstes_ = true; }
-    void ende() { ziel_ += "\r\n"; }
+    void ende() { ziel_ += meldung::Zeilenende; }
     void schluss() {}
 
     template <typename T>

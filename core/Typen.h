@@ -134,3 +134,8 @@ inline constexpr int LetztesModul = 62;
 inline constexpr int ErsterAntrieb = 71;       // engines 71..75
 inline constexpr int LetzterAntrieb = 75;
 } // namespace technologie
+
+// Lines of messages, of the message logs and of the saved game end with CR LF.
+namespace meldung {
+inline constexpr std::string_view Zeilenende = "\r\n";
+} // namespace meldung

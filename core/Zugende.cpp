@@ -26,13 +26,6 @@ constexpr int kAktienPlusWuerfel = 3;   // share value +0..2
 constexpr int kAktienMinusWuerfel = 2;  // share value -0..1
 
 
-// The planet 1..6 a location names, 0 for a navigation point, the empty text or anything else.
-int planetAn(const std::string& ort)
-{
-    const int planet = planetNummer(ort);
-    return planet >= 1 && planet <= grenzen::Planeten ? planet : 0;
-}
-
 bool werkstattFertig(const Spielstand& stand, int firma, int planet)
 {
     for (int k = 1; k <= grenzen::GebaeudeSlots; ++k) {
@@ -74,14 +67,14 @@ void schiffsschritt(Spielstand& stand, int firma, int slot, Reiseschritte& schri
         ++schritte[static_cast<std::size_t>(slot)];
         const int neu = nach > von ? von + 1 : von - 1;
         SchiffBewegen(stand, firma, slot, neu, gegner);
-        if (const int planet = planetAn(stand.SchiffOrt[firma][slot]);
+        if (const int planet = planetNummer(stand.SchiffOrt[firma][slot]);
             planet != 0 && !stand.Besucht[firma][planet]) {
             const auto& tabelle = knopf == Knopf::Planet ? kErsterBesuchPlanet : kErsterBesuchKarte;
             stand.Ruf[firma] += tabelle[static_cast<std::size_t>(planet)];
             stand.Besucht[firma][planet] = true;
         }
     }
-    if (const int planet = planetAn(stand.SchiffOrt[firma][slot]); planet != 0) {
+    if (const int planet = planetNummer(stand.SchiffOrt[firma][slot]); planet != 0) {
         aufruestenUndReparieren(stand, firma, slot, planet, log);
     }
 }
@@ -133,6 +126,11 @@ void Einkommenstest(Spielstand& stand, Random& zufall, int firma, Knopf knopf)
     stand.GeldLetzteRunde[firma] = stand.Geldmittel[firma];
 }
 
-std::string reparaturZeile(int kosten) { return "-> Schiff repariert für " + zahlen::Str(static_cast<long long>(kosten)) + ",-\r\n"; }
+std::string reparaturZeile(int kosten)
+{
+    std::string zeile = "-> Schiff repariert für " + zahlen::Str(static_cast<long long>(kosten)) + ",-";
+    zeile += meldung::Zeilenende;
+    return zeile;
+}
 
 } // namespace zugende

@@ -14,8 +14,6 @@ namespace fracht {
 
 namespace {
 
-constexpr std::string_view kZeilenende = "\r\n";
-
 // The labels of the cargo report, by good.
 constexpr std::array<std::string_view, grenzen::Waren + 1> kBerichtNamen = {
     "", "Stahl: ", "Tritan: ", "Nahrungsmittel: ", "Werkzeug: ", "Medikamente: ", "Androiden: "};
@@ -122,27 +120,27 @@ std::string frachtbericht(const Spielstand& s, int firma, int slot)
     std::string text;
     if (frei == raum) {
         text = "Keine Zuladung";
-        text += kZeilenende;
-        text += kZeilenende;
+        text += meldung::Zeilenende;
+        text += meldung::Zeilenende;
     } else {
         text = "ZULADUNG";
-        text += kZeilenende;
+        text += meldung::Zeilenende;
         for (int g = 1; g <= grenzen::Waren; ++g) {
             const std::int16_t menge = s.Fracht[firma][slot][g];
             if (menge > 0) {
                 text += kBerichtNamen[g];
                 text += zahlen::Str(static_cast<long long>(menge));
-                text += kZeilenende;
+                text += meldung::Zeilenende;
                 // The last good closes the list with an empty line.
                 if (g == ware::Androiden) {
-                    text += kZeilenende;
+                    text += meldung::Zeilenende;
                 }
             }
         }
     }
     text += "Freier Frachtraum: " + zahlen::Str(static_cast<long long>(frei));
-    text += kZeilenende;
-    text += kZeilenende;
+    text += meldung::Zeilenende;
+    text += meldung::Zeilenende;
     text += "Reisegeschwindigkeit: " + zahlen::Str(static_cast<long long>(s.SchiffReise[firma][slot]));
     return text;
 }

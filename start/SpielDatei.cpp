@@ -21,7 +21,7 @@ constexpr const char* kNichtGeladen = "Der Spielstand konnte nicht geladen werde
 void speichernNach(ui::Host& host, const std::string& pfad)
 {
     if (auto fehler = spielstanddatei::speichern(host.state(), pfad)) {
-        host.platform().messageBox(std::string(kNichtGespeichert) + "\r\n" + fehler->text());
+        host.platform().messageBox(std::string(kNichtGespeichert).append(meldung::Zeilenende).append(fehler->text()));
     }
 }
 
@@ -55,7 +55,7 @@ bool SpielLaden(ui::Host& host)
         fehler = spielstanddatei::lesen(daten, *probe);
     }
     if (fehler) {
-        host.platform().messageBox(std::string(kNichtGeladen) + "\r\n" + fehler->text());
+        host.platform().messageBox(std::string(kNichtGeladen).append(meldung::Zeilenende).append(fehler->text()));
         return false;
     }
 
@@ -74,7 +74,7 @@ bool SpielLaden(ui::Host& host)
     }
     auto geladen = std::make_unique<Spielstand>(host.state());
     if ((fehler = spielstanddatei::lesen(daten, *geladen))) {
-        host.platform().messageBox(std::string(kNichtGeladen) + "\r\n" + fehler->text());
+        host.platform().messageBox(std::string(kNichtGeladen).append(meldung::Zeilenende).append(fehler->text()));
         return false;
     }
     host.state() = std::move(*geladen);

@@ -28,12 +28,6 @@ namespace {
 
 constexpr int kDurchgaenge = 4;
 
-bool istPlanetOrt(const std::string& ort)
-{
-    const int planet = planetNummer(ort);
-    return planet >= 1 && planet <= grenzen::Planeten;
-}
-
 // Keeps the "running" mark for exactly as long as one end of turn runs, however it returns.
 class Laufmarke {
 public:
@@ -252,7 +246,7 @@ void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
     Sol& sol = host_.sol();
     wait.hide();
     if (knopf == zugende::Knopf::Planet) {
-        if (istPlanetOrt(stand.Ansicht[firma])) {
+        if (istPlanet(stand.Ansicht[firma])) {
             einheitenAuswahlAufheben();
             // A battle left at a navigation point may have brought up the map meanwhile.
             sol.hide();
@@ -266,7 +260,7 @@ void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
         }
         return;
     }
-    if (!istPlanetOrt(stand.VorigeAnsicht[firma])) {
+    if (!istPlanet(stand.VorigeAnsicht[firma])) {
         sol.present();
     } else {
         sol.hide();

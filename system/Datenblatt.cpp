@@ -1,13 +1,13 @@
 #include "system/Datenblatt.h"
 
+#include "core/Typen.h"
+
 #include <array>
 #include <string_view>
 
 namespace datenblatt {
 
 namespace {
-
-constexpr std::string_view kZeilenende = "\r\n";
 
 // The five lines of a planet's sheet.
 struct PlanetBlatt {
@@ -86,7 +86,7 @@ std::string fuer(const std::string& ort)
         if (ort == p.ort) {
             std::string blatt;
             for (std::string_view zeile : {p.ueberschrift, p.bevoelkerung, p.temperatur, p.atmosphaere}) {
-                blatt.append(zeile).append(kZeilenende);
+                blatt.append(zeile).append(meldung::Zeilenende);
             }
             return blatt.append(p.beschreibung);
         }
@@ -98,7 +98,7 @@ std::string fuer(const std::string& ort)
             blatt.push_back(buchstabe);
             for (const NavZusatz& zusatz : kNavZusaetze) {
                 if (zusatz.buchstabe == buchstabe) {
-                    blatt.append(kZeilenende).append(zusatz.zeile);
+                    blatt.append(meldung::Zeilenende).append(zusatz.zeile);
                 }
             }
             return blatt;

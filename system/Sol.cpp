@@ -399,7 +399,7 @@ bool Sol::frameCloseRequested()
     const int c = s.AktuellerSpieler;
     if (s.SchiffeGewaehlt) {
         Label2_Click();
-    } else if (menschAmZug() && istPlanet(s.VorigeAnsicht[c]) && s.Besucht[c][planetNummer(s.VorigeAnsicht[c])]) {
+    } else if (const int planet = planetNummer(s.VorigeAnsicht[c]); menschAmZug() && planet != 0 && s.Besucht[c][planet]) {
         s.Ansicht[c] = s.VorigeAnsicht[c];
         planetBetreten(c, s.Ansicht[c]);
     }

@@ -32,7 +32,7 @@ TEST(Route, PlanetsStandAtTheirPositions)
 
 TEST(Route, NavigationPointsAndTheEmptyTextHavePlanetNumberZero)
 {
-    for (const char* name : {"nav a", "nav q", "", "KRELL"}) {
+    for (const char* name : {"nav a", "nav q", "", "KRELL", "7 - NIRGENDWO", "2 - TARDIS", "12"}) {
         EXPECT_EQ(planetNummer(name), 0) << name;
         EXPECT_FALSE(istPlanet(name)) << name;
     }
