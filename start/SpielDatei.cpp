@@ -47,33 +47,21 @@ bool SpielLaden(ui::Host& host)
     if (pfad.empty()) {
         return false;
     }
-    // The whole file is read and checked on a copy first: a file that is refused changes nothing.
-    std::string daten;
-    std::optional<spielstanddatei::Fehler> fehler = spielstanddatei::dateiLesen(pfad, daten);
-    if (!fehler) {
-        auto probe = std::make_unique<Spielstand>(host.state());
-        fehler = spielstanddatei::lesen(daten, *probe);
-    }
-    if (fehler) {
-        host.platform().messageBox(std::string(kNichtGeladen).append(meldung::Zeilenende).append(fehler->text()));
-        return false;
-    }
-
-    // Screens that are created now run their first load before the loaded game takes its place, so
-    // the file's values win over whatever such a load prepares.
+    // The screens a load needs run their first load before the file is read (the planet screen's
+    // seeds the random source), so the file's values win over whatever such a load prepares.
     Start& start = host.start();
     Wahl& wahl = host.wahl();
     Planeten& planeten = host.planeten();
-    const bool vomStartdialog = start.isVisible();
-    if (vomStartdialog) {
+
+    // The game is read into a copy: a file that is refused changes nothing.
+    auto geladen = std::make_unique<Spielstand>(host.state());
+    if (start.isVisible()) {
         // No game has been prepared yet: the computer fleets are built first, as for a new game. The
         // file then replaces the units of the owners 1..6; the aliens, which it does not hold, stay.
-        Spielstand& s = host.state();
-        s.FirmenName[partei::Alien] = std::string(partei::NameAlien);
-        FlottenErzeugen(s, host.random());
+        geladen->FirmenName[partei::Alien] = std::string(partei::NameAlien);
+        FlottenErzeugen(*geladen, host.random());
     }
-    auto geladen = std::make_unique<Spielstand>(host.state());
-    if ((fehler = spielstanddatei::lesen(daten, *geladen))) {
+    if (const auto fehler = spielstanddatei::laden(pfad, *geladen)) {
         host.platform().messageBox(std::string(kNichtGeladen).append(meldung::Zeilenende).append(fehler->text()));
         return false;
     }
