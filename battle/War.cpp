@@ -981,8 +981,10 @@ void War::feuern(int ziel)
             List2.addItem(ui::qs(name + " " + zahlen::Str(static_cast<long long>(chance)) + "% HIT"));
             schadenZufuegen(o, z, werte.schaden);
             const int rest = Struktur[o][z] - st.Schaden[o][z];
-            Label5.setText(rest >= 1 ? ui::lines("Panzerung\r\n" + zahlen::Str(static_cast<long long>(rest)) + " / " + zahlen::Str(static_cast<long long>(Struktur[o][z])))
-                                     : QString());
+            std::string panzerung = "Panzerung";
+            panzerung.append(meldung::Zeilenende).append(zahlen::Str(static_cast<long long>(rest)));
+            panzerung.append(" / ").append(zahlen::Str(static_cast<long long>(Struktur[o][z])));
+            Label5.setText(rest >= 1 ? ui::lines(panzerung) : QString());
         } else {
             List2.addItem(ui::qs(name + " " + zahlen::Str(static_cast<long long>(chance)) + "% MISS"));
         }
