@@ -13,7 +13,6 @@ namespace feldinfo {
 
 namespace {
 
-constexpr const char* kZeilenende = "\r\n";
 constexpr const char* kStabilisator = "Teilchenstabilisator";
 // The unit number of an asteroid, and of a cell that holds only a cargo container.
 constexpr int kAsteroid = 99;
@@ -77,7 +76,7 @@ Einheitentafel tafel(const Spielstand& s, const Kampffeld& k, int zelle, int akt
     const int struktur = k.Struktur[o][z];
     if (struktur > 0 && !asteroid) {
         t.panzerung = "Panzerung";
-        t.panzerung += kZeilenende;
+        t.panzerung += meldung::Zeilenende;
         t.panzerung += zahlen::Str(static_cast<long long>(struktur - s.Schaden[o][z])) + " / " +
                        zahlen::Str(static_cast<long long>(struktur));
     }
@@ -151,7 +150,9 @@ std::string schussText(const std::string& name, int munition, int abgefeuert)
     if (rest < 1) {
         return name;
     }
-    return name + kZeilenende + "Übrig: " + zahlen::Str(static_cast<long long>(rest - 1));
+    std::string text = name;
+    text.append(meldung::Zeilenende).append("Übrig: ").append(zahlen::Str(static_cast<long long>(rest - 1)));
+    return text;
 }
 
 } // namespace feldinfo

@@ -137,7 +137,7 @@ void War::List1_DblClick()
             abgefeuert = st.Abgefeuert[a][u][slot];
         }
     }
-    host_.platform().messageBox(feldinfo::schussText(ui::ss(List1.item(zeile)->text()), munition, abgefeuert));
+    host_.platform().informationBox(feldinfo::schussText(ui::ss(List1.item(zeile)->text()), munition, abgefeuert));
 }
 
 void War::Image1_DblClick(int index)
@@ -151,5 +151,5 @@ void War::Image1_DblClick(int index)
     if (u > grenzen::Slots) {
         return;
     }
-    host_.platform().messageBox(fracht::frachtbericht(st, a, u));
+    host_.platform().informationBox(fracht::frachtbericht(st, a, u));
 }

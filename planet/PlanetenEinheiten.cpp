@@ -69,7 +69,7 @@ void Planeten::Command4_Click()
     const int ziel = gewaehlt.empty() ? 0 : gewaehlt.front();
     switch (einheitenregeln::pilotZuweisen(s, s.AktuellerSpieler, planet_, gewaehltePilotenzeile(), ziel)) {
     case einheitenregeln::Zuweisung::KeineEinheit:
-        host_.platform().messageBox(kKeineEinheit);
+        host_.platform().informationBox(kKeineEinheit);
         break;
     case einheitenregeln::Zuweisung::PoolVoll:
         host_.platform().messageBox(kPoolVoll);

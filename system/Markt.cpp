@@ -159,7 +159,7 @@ void Markt::rebuild()
     if (!platzAmOrt(s, s.AktuellerSpieler)) {
         // Refused: this window is never shown, so the planet screen takes over again at once, with
         // its selection as it was.
-        host_.platform().messageBox(kKeinPlatz);
+        host_.platform().informationBox(kKeinPlatz);
         planeten.setEnabled(true);
         handOver();
         return;
@@ -248,12 +248,12 @@ void Markt::Timer1_Timer()
     Timer1.stop();
     ui::Platform& platform = host_.platform();
     if (takt == Auktion::Takt::Zuschlag) {
-        platform.messageBox(auktion_.zuschlagMeldung(s));
+        platform.informationBox(auktion_.zuschlagMeldung(s));
         if (auktion_.zuschlagErteilen(s) == Auktion::Lieferung::KeinSlot) {
-            platform.messageBox(kKeinPlatz);
+            platform.informationBox(kKeinPlatz);
         }
     } else {
-        platform.messageBox(kOhneGebot);
+        platform.informationBox(kOhneGebot);
     }
     ende();
 }

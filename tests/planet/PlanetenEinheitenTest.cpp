@@ -132,6 +132,7 @@ TEST_F(PlanetenEinheitenTest, WithoutSelectionOrRowTheAssignmentIsRefusedOrIgnor
     platform().answer(ui::Answer::Ok);
     planeten().Command4_Click();
     EXPECT_EQ(boxen(), std::vector<std::string>{"Keine Einheit ausgewählt"});
+    EXPECT_EQ(platform().boxes.back().icon, ui::Icon::Information);
     EXPECT_EQ(zeile(1), "Fähnrich");
     EXPECT_EQ(state().SchiffPilot[kFirma][1], "Leutnant");
 }

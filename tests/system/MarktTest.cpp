@@ -207,6 +207,7 @@ TEST_F(MarktTest, WithoutABidTheClockCallsTwiceAndClosesWithoutASale)
     ASSERT_EQ(platform().boxes.size(), 1u);
     EXPECT_EQ(platform().boxes[0].text, "Auktion beendet.");
     EXPECT_EQ(platform().boxes[0].title, "");
+    EXPECT_EQ(platform().boxes[0].icon, ui::Icon::Information);
     EXPECT_EQ(text(markt().Label5), "Was ist los mit euch, Leute ???");
     EXPECT_FALSE(markt().Timer1.isActive());
     EXPECT_FALSE(markt().isVisible());
