@@ -408,7 +408,7 @@ void Bauen::Label2_Click()
         return;
     }
     if (angebot.absage != bauregeln::Absage::Keine) {
-        platform.messageBox(bauregeln::absageText(angebot));
+        platform.informationBox(bauregeln::absageText(angebot));
         if (bauregeln::absageVerwirftWahl(angebot.absage)) {
             GewaehltesGebaeude = 0;
             gebaeudeRahmen(0);

@@ -12,7 +12,8 @@ namespace bauregeln {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+// The game's line end, as a text to join with.
+const std::string kCrLf{meldung::Zeilenende};
 
 // The planets where nothing is built and no land is sold.
 constexpr int kKrell = 1;

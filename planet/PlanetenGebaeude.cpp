@@ -92,7 +92,7 @@ void Planeten::Image1_MouseDown(int index, Qt::MouseButton button)
         }
         break;
     case bauregeln::Info::NurHinweis:
-        platform.messageBox(text);
+        platform.informationBox(text);
         break;
     case bauregeln::Info::Keine:
         break;
@@ -107,7 +107,7 @@ void Planeten::Label6_MouseDown(Qt::MouseButton button)
         const bauregeln::Landkauf ergebnis = bauregeln::landKaufen(s, c, planet_);
         const std::string absage = bauregeln::landkaufAbsage(ergebnis);
         if (!absage.empty()) {
-            host_.platform().messageBox(absage);
+            host_.platform().informationBox(absage);
         }
         if (ergebnis != bauregeln::Landkauf::Gekauft) {
             return;

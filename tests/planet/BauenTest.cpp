@@ -114,6 +114,7 @@ TEST_F(BauenTest, AnAcademysYesOpensTheOptionsWindowAndAMineOnlyInforms)
     EXPECT_EQ(letzteBox().text, "Gebäude: MINE\r\nStatus: Im Bau -  7 Runden");
     EXPECT_EQ(letzteBox().buttons, Buttons::Ok);
     EXPECT_EQ(letzteBox().title, "");
+    EXPECT_EQ(letzteBox().icon, ui::Icon::Information);
 
     platform().answer(Answer::Yes, "Gebäude: AKADEMIE\r\nStatus: Einsatzbereit\r\nWollen Sie das Gebäude-Optionsfenster");
     planeten().Image1_MouseDown(1, Qt::LeftButton);
