@@ -10,3 +10,11 @@ void Kampffeld::markerSetzen(int firma, int slot, int zelle)
     m.Y2 = m.Y1;
     m.Visible = true;
 }
+
+void Kampffeld::alleRahmenLoeschen()
+{
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        Image1[c].BorderStyle = 0;
+        Image1[c].MousePointer = zeiger::Standard;
+    }
+}

@@ -160,4 +160,6 @@ struct Kampffeld {
     Markerlinie& marker(int firma, int slot) { return Line[firma][slot]; }
     // Puts a marker under a cell and shows it (created on first use).
     void markerSetzen(int firma, int slot, int zelle);
+    // Takes the frame off every cell of the field and puts every mouse pointer back.
+    void alleRahmenLoeschen();
 };

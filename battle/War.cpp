@@ -382,14 +382,6 @@ void War::waffenlisteFuellen()
     }
 }
 
-void War::alleRahmenLoeschen()
-{
-    for (int c = 1; c <= feld::Zellen; ++c) {
-        Image1[c].BorderStyle = 0;
-        Image1[c].MousePointer = zeiger::Standard;
-    }
-}
-
 void War::ziehen(int index)
 {
     Spielstand& st = s();

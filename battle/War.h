@@ -148,8 +148,6 @@ private:
     void waffenlisteFuellen();
     void ziehen(int index);
     void verlegungMarkieren(int index);
-    // Takes the frame off every cell of the field and puts every mouse pointer back.
-    void alleRahmenLoeschen();
     void kampfVorbei();
     void angreifen(int index);
     void rammen(int ziel);

@@ -206,8 +206,12 @@ Gegnerrunde::Schuss Gegnerrunde::schiessen(int k, gegnerwaffen::Werte werte, int
         schaden = static_cast<std::int16_t>(
             std::min<int>(schaden + werte.schaden, std::numeric_limits<std::int16_t>::max()));
         const int rest = k_.Struktur[o][z] - schaden;
-        anzeige_.panzerungZeigen(rest < 1 ? std::string()
-                                          : "Panzerung\r\n" + zahl(rest) + " / " + zahl(k_.Struktur[o][z]));
+        std::string panzerung;
+        if (rest >= 1) {
+            panzerung.append("Panzerung").append(meldung::Zeilenende).append(zahl(rest));
+            panzerung.append(" / ").append(zahl(k_.Struktur[o][z]));
+        }
+        anzeige_.panzerungZeigen(panzerung);
         anzeige_.feldZeigen();
     } else {
         anzeige_.protokollSchreiben(name + " " + zahl(treffer) + "% MISS");

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kInstallationBasis = 100;
 // Freighters, the transport and the pirates' shuttle leave one batch-sized load of one good.
 constexpr std::array<int, 4> kFrachter = {9, 11, 13, einheitentyp::PiratenShuttle};
 constexpr int kBatch = 50;
@@ -46,9 +45,9 @@ Gegnerrunde::Ausgang Gegnerrunde::vernichten(int ziel)
         return Ausgang::Zurueck;
     }
     // A planet installation takes its building with it.
-    if (u > kInstallationBasis && u <= kInstallationBasis + grenzen::GebaeudeSlots && firma && planet > 0) {
-        s_.Gebaeude[o][planet][u - kInstallationBasis] = 0;
-        s_.Bauzeit[o][planet][u - kInstallationBasis] = 0;
+    if (u > Kampffeld::InstallationBasis && u <= Kampffeld::InstallationBasis + grenzen::GebaeudeSlots && firma && planet > 0) {
+        s_.Gebaeude[o][planet][u - Kampffeld::InstallationBasis] = 0;
+        s_.Bauzeit[o][planet][u - Kampffeld::InstallationBasis] = 0;
     }
     anzeige_.protokollSchreiben(seite_ == partei::Alien ? "Mahlzeit !" : "Ziel zerstört");
     anzeige_.protokollMarkieren(anzeige_.protokollZeilen() - 1);

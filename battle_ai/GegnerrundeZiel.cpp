@@ -159,10 +159,7 @@ bool Gegnerrunde::ziehen(Zugart art)
     if (bewegt) {
         if (art == Zugart::Rueckzug) {
             k_.Shape1.Visible = false;
-            for (int c = 1; c <= feld::Zellen; ++c) {
-                k_.Image1[c].BorderStyle = 0;
-                k_.Image1[c].MousePointer = zeiger::Standard;
-            }
+            k_.alleRahmenLoeschen();
         }
         anzeige_.zugZeigen();
         if (anzeige_.endet()) {
