@@ -1,6 +1,7 @@
 #include "core/Werftentwurf.h"
 
 #include "core/Spielstand.h"
+#include "core/Typen.h"
 #include "core/Werftkatalog.h"
 #include "core/Zahlen.h"
 
@@ -124,7 +125,7 @@ std::string Waffenslotzeile(const Werftentwurf& e)
 
 std::string Kostenzeilen(const Werftentwurf& e)
 {
-    return "Stahl: " + str(e.stahl) + "\r\nTritan: " + str(e.tritan);
+    return "Stahl: " + str(e.stahl) + std::string(meldung::Zeilenende) + "Tritan: " + str(e.tritan);
 }
 
 bool RumpfwechselFragt(const Werftentwurf& e) { return e.rumpf != 0 && !e.ausstattung.empty(); }
@@ -185,10 +186,11 @@ std::string Antriebsinfo(const Werftentwurf& e)
     if (a == nullptr) {
         return {};
     }
-    return "Leistung: " + std::to_string(a->leistung) + " mp\r\n" +
+    const std::string zeilenende(meldung::Zeilenende);
+    return "Leistung: " + std::to_string(a->leistung) + " mp" + zeilenende +
            "Gefechtsgeschw. in Verbindung mit diesem Rumpftyp: " +
-           str(Gefechtsgeschwindigkeit(a->leistung, e.zuladung, e.panzerung)) + "\r\n" +
-           "Reisegeschw. : " + std::to_string(a->reise) + "\r\n" + "Platzbedarf: " + std::to_string(a->platz);
+           str(Gefechtsgeschwindigkeit(a->leistung, e.zuladung, e.panzerung)) + zeilenende +
+           "Reisegeschw. : " + std::to_string(a->reise) + zeilenende + "Platzbedarf: " + std::to_string(a->platz);
 }
 
 std::string Teilinfo(std::string_view name, int zuladung)

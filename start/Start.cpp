@@ -333,14 +333,18 @@ void Start::Command1_Click()
         wahl.Picture2->hide();
         wahl.Picture3->hide();
         wahl.Picture5->show();
+        // The tutorial comes after the last choice, in front of the planet screen it explains.
+        if (Check3->isChecked()) {
+            wahl.hilfeNachDerWahl(kTutorialHilfe);
+        }
         wahl.present();
     } else {
         hide();
         host_.planeten().present();
-    }
-    // The tutorial comes last, so that it stands in front of the screen it explains.
-    if (Check3->isChecked()) {
-        host_.platform().showHelp(kTutorialHilfe);
+        // The tutorial comes last, so that it stands in front of the screen it explains.
+        if (Check3->isChecked()) {
+            host_.platform().showHelp(kTutorialHilfe);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "core/Spielstand.h"
+#include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "system/Auktionskatalog.h"
 #include "system/Einheitenklasse.h"
@@ -168,7 +169,7 @@ void Markt::rebuild()
     auktion_.einrichten(host_.random());
 
     const Auktionsangebot& a = Auktionskatalog[static_cast<std::size_t>(auktion_.angebot())];
-    Label1->setText(ui::lines(std::string(a.titel) + "\r\n" + std::string(a.beschreibung)));
+    Label1->setText(ui::lines(std::string(a.titel) + std::string(meldung::Zeilenende) + std::string(a.beschreibung)));
     Image1->setPixmap(host_.pictures().unit(a.klasse.SchiffTyp, {kBildInnen, kBildInnen}));
     Label4->hide();
     Label5->hide();

@@ -4,6 +4,7 @@
 #include "ui/Screen.h"
 
 #include <array>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -69,6 +70,9 @@ public:
     // "Ok": stores the choosing company's option and hands on to the next human company, after the
     // last one to the planet screen.
     void Label10_Click();
+    // Opens help file `datei` once the last company has chosen and the planet screen is shown, so that it
+    // stands in front of the game (the start dialog's "Tutorial starten").
+    void hilfeNachDerWahl(const std::string& datei) { hilfeDanach_ = datei; }
 
     // ---- Hover highlights ----
     void Label4_MouseMove(int index);
@@ -151,6 +155,8 @@ private:
     // The choosing company of the character options is kept in the shared counter 3.
     static constexpr int kWaehlerZaehler = 3;
 
+    // A help file to open after the character options, empty for none.
+    std::string hilfeDanach_;
     // Ballots counted so far in this showing, 0..100.
     int gezaehlt_ = 0;
     wahlregeln::Balken balken_{};

@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 constexpr const char* kHilfe = "selvaran.hlp";
@@ -95,6 +98,9 @@ void Wahl::Label10_Click()
     Picture5->hide();
     hide();
     host_.planeten().present();
+    if (!hilfeDanach_.empty()) {
+        host_.platform().showHelp(std::exchange(hilfeDanach_, std::string()));
+    }
 }
 
 void Wahl::HintergrundmusikFortsetzen()

@@ -20,7 +20,7 @@ constexpr const char* kNiederlage =
     "Sie haben zugelassen, daß einer Ihrer Konkurrenten den Titel des Präsidenten gewann. Vielleicht könnten "
     "Sie ihm diesen irgendwann wieder abnehmen, aber das Spielziel haben Sie damit leider verfehlt. Mehr Glück "
     "beim nächsten Mal.";
-constexpr const char* kGameOver = "GAME OVER\r\n";
+constexpr const char* kGameOver = "GAME OVER";
 
 } // namespace
 
@@ -111,7 +111,7 @@ std::string siegerText(const std::string& name)
 
 std::string niederlageText(int firma)
 {
-    return firma == partei::LetzteFirma ? std::string(kGameOver) + kNiederlage : std::string(kNiederlage);
+    return firma == partei::LetzteFirma ? std::string(kGameOver) + std::string(meldung::Zeilenende) + kNiederlage : std::string(kNiederlage);
 }
 
 } // namespace wahlregeln

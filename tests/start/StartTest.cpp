@@ -259,6 +259,20 @@ TEST_F(StartTest, TutorialPresetOpensTheHelpAndSkipsTheCharacterOptions)
     EXPECT_FALSE(d.isVisible());
 }
 
+TEST_F(StartTest, WithCharacterOptionsTheTutorialOpensAfterTheLastChoiceInFrontOfThePlanetScreen)
+{
+    Start& d = start();
+    d.Check3->setChecked(true);
+    d.Check4->setChecked(true);
+    d.Command1_Click();
+    EXPECT_TRUE(platform().help.empty());
+    bool planetenschirmDa = false;
+    platform().whenHelpShown = [&] { planetenschirmDa = app().planeten().isVisible(); };
+    app().wahl().Label10_Click();
+    EXPECT_EQ(platform().help, std::vector<std::string>{"tutorial.hlp"});
+    EXPECT_TRUE(planetenschirmDa);
+}
+
 TEST_F(StartTest, EachHumanCompanyChoosesItsCharacterOption)
 {
     Start& d = start();
