@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,7 +79,11 @@ Design::Design(ui::Host& host) : ui::Screen(host)
     setObjectName(QStringLiteral("Design"));
     setWindowTitle(QStringLiteral("Selvaran 2400 - Designer"));
     aufbauen();
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { F1_KeyDown(); });
 }
+
+void Design::F1_KeyDown() { host_.platform().showHelp("selvaran.hlp#designer"); }
 
 // ---------------------------------------------------------------------------------------------------
 // The controls

@@ -67,6 +67,9 @@ public:
     QPushButton* Command2 = nullptr;
     QPushButton* Command5 = nullptr;
 
+    // F1: the player's help at its page on the designer, where hulls, engines and items are explained.
+    void F1_KeyDown();
+
 protected:
     // The designer is left only by its two buttons.
     bool frameCloseRequested() override { return false; }

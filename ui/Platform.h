@@ -57,7 +57,7 @@ public:
     // The folder where the game writes its autosave and where the save and load dialogs start: the
     // user's data folder of the game, created when missing.
     virtual std::string dataFolder() = 0;
-    // Opens one of the game's help files at its contents page.
+    // Opens one of the game's help files at its contents page, or at an anchor given as "file#anchor".
     virtual void showHelp(const std::string& file) = 0;
 
     // Runs the event loop until the widget is hidden. Returns false when the program is ending:

@@ -172,10 +172,17 @@ std::string QtPlatform::dataFolder() { return ss(userDataFolder()); }
 
 void QtPlatform::showHelp(const std::string& file)
 {
-    const QString path = existingHelpFile(file);
+    // "datei#marke" opens the file at that anchor.
+    const std::size_t raute = file.find('#');
+    const std::string datei = file.substr(0, raute);
+    const QString path = existingHelpFile(datei);
     if (path.isEmpty()) {
-        messageBox("Die Hilfedatei " + file + " wurde nicht gefunden.", Buttons::Ok, {});
+        messageBox("Die Hilfedatei " + datei + " wurde nicht gefunden.", Buttons::Ok, {});
         return;
+    }
+    QUrl adresse = QUrl::fromLocalFile(path);
+    if (raute != std::string::npos) {
+        adresse.setFragment(qs(file.substr(raute + 1)));
     }
     if (!help_) {
         help_ = std::make_unique<QTextBrowser>();
@@ -184,7 +191,7 @@ void QtPlatform::showHelp(const std::string& file)
     }
     help_->setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - Hilfe"));
     help_->setSearchPaths({QFileInfo(path).absolutePath()});
-    help_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+    help_->setSource(adresse, QTextDocument::HtmlResource);
     help_->show();
     help_->raise();
     help_->activateWindow();

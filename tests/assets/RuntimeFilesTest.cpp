@@ -70,6 +70,14 @@ TEST_P(HelpFile, OpensAtItsContentsAndEveryLinkLeadsSomewhere)
     EXPECT_GE(links, 8) << "the contents page lists the chapters";
 }
 
+// The designer's F1 opens the player's reference at its page on the designer.
+TEST(HelpFile, TheReferenceHasAPageOnTheDesigner)
+{
+    QFile file(QStringLiteral("selvaran.hlp"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("<a name=\"designer\"")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Help, HelpFile, ::testing::Values("tutorial.hlp", "selvaran.hlp"),
     [](const ::testing::TestParamInfo<const char*>& param) {
         const std::string name = param.param;

@@ -6,10 +6,12 @@
 #include "system/Sol.h"
 #include "tests/support/GameTest.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -418,6 +420,18 @@ TEST_F(DesignTest, ProductionBuildsAUnitOfTheStoredDesign)
     // 80 + 7 + 0 Stahl and 20 + 5 + 21 Tritan left the store.
     EXPECT_EQ(state().Lager[Firma][Planet][1], 500 - 87);
     EXPECT_EQ(state().Lager[Firma][Planet][2], 500 - 46);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesignTest, F1OpensTheHelpAtItsPageOnTheDesigner)
+{
+    design().oeffnen(Firma, 1);
+    QApplication::setActiveWindow(&design());
+    QTest::keyClick(design().List2, Qt::Key_F1);
+    EXPECT_EQ(platform().help, std::vector<std::string>{"selvaran.hlp#designer"});
 }
 
 } // namespace
