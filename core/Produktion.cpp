@@ -3,10 +3,10 @@
 #include "core/Einheitenslot.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
-#include "core/Startmunition.h"
 #include "core/Typen.h"
 #include "core/Zahlen.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -28,27 +28,19 @@ void rohstoffNachkaufen(Spielstand& s, int firma, int planet, int ware, std::int
 
 void EinheitAusDesign(Spielstand& s, int firma, int design, int slot, const std::string& ort)
 {
-    s.SchiffOrt[firma][slot] = ort;
-    s.SchiffZiel[firma][slot].clear();
-    s.SchiffName[firma][slot] = s.DesignName[firma][design];
-    s.SchiffTyp[firma][slot] = static_cast<std::uint8_t>(s.DesignRumpf[firma][design]);
-    s.SchiffReise[firma][slot] = s.DesignReise[firma][design];
-    s.ReiseSpeed[firma][slot] = 0;
-    s.SchiffGefecht[firma][slot] = s.DesignGefecht[firma][design];
-    s.Frachtraum[firma][slot] = s.DesignFracht[firma][design];
-    s.SchiffPilot[firma][slot].clear();
-    s.PilotErfahrung[firma][slot] = 0.0;
-    s.Schaden[firma][slot] = 0;
-    for (int ware = 0; ware <= grenzen::Waren; ++ware) {
-        s.Fracht[firma][slot][ware] = 0;
-    }
+    Einheitenwerte werte;
+    werte.SchiffName = s.DesignName[firma][design];
+    werte.SchiffTyp = s.DesignRumpf[firma][design];
+    werte.Frachtraum = s.DesignFracht[firma][design];
+    werte.SchiffReise = s.DesignReise[firma][design];
+    werte.SchiffGefecht = s.DesignGefecht[firma][design];
     for (int k = 1; k <= grenzen::Ausstattung; ++k) {
         const std::string& item = s.DesignAusstattung[firma][design][k];
-        const std::string eintrag = leererAusstattungsplatz(item) ? std::string() : item;
-        s.SchiffAusstattung[firma][slot][k] = eintrag;
-        s.Munition[firma][slot][k] = Startmunition(eintrag);
-        s.Abgefeuert[firma][slot][k] = 0;
+        if (!leererAusstattungsplatz(item)) {
+            werte.Ausstattung[static_cast<std::size_t>(k)] = item;
+        }
     }
+    NeueEinheitSchreiben(s, firma, slot, ort, werte);
 }
 
 void Produzieren(Spielstand& s, int firma, int planet)
