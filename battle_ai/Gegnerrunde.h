@@ -74,6 +74,15 @@ private:
     // Random side-steps from PosX/PosY until the cell holds no other unit and no cargo container;
     // `links` carries the facing.
     void abdraengen(int start, bool& links);
+    // Side-step directions as a random step (1..4 of 0..7) and a push-off (1..4) draw them.
+    static constexpr int kHoch = 1;
+    static constexpr int kRechts = 2;
+    static constexpr int kRunter = 3;
+    static constexpr int kLinks = 4;
+    // Moves PosX/PosY one cell in `richtung` (kHoch..kLinks) where the cell reached stays within rows
+    // 2..14 and columns 2..19 and, with `nurFrei`, shows no picture; any other draw makes no step.
+    // True when it stepped.
+    bool seitenschritt(int richtung, bool nurFrei);
     // Fires every weapon of the list at the target, in list order.
     Ausgang feuern(int ziel);
     enum class Schuss { Keiner, Gefeuert, Zerstoert, Ende };

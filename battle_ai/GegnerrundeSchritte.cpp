@@ -16,17 +16,8 @@ namespace {
 // A drift ends in column 18 at the furthest.
 constexpr int kDriftGrenze = feld::Spalten - 1;
 
-// Random step directions drawn 0..7; the other four draws make no step.
+// Random step directions are drawn 0..7; only the four side-step directions make a step.
 constexpr int kRichtungen = 8;
-constexpr int kHoch = 1;
-constexpr int kRechts = 2;
-constexpr int kRunter = 3;
-constexpr int kLinks = 4;
-// Random steps stay within rows 2..14 and columns 2..19.
-constexpr int kObersteZeile = 2;
-constexpr int kUntersteZeile = feld::Zeilen - 1;
-constexpr int kLinkesteSpalte = 2;
-constexpr int kRechtesteSpalte = feld::Spalten - 1;
 
 } // namespace
 
@@ -63,33 +54,8 @@ void Gegnerrunde::zufallsschritt()
     k_.Blickrichtung[zelle] = false;
     k_.SlotSchiff[zelle] = 0;
     k_.FeldBesitzer[zelle] = 0;
-    auto frei = [&](int spalte, int zeile) { return !k_.belegt(feld::zelle(spalte, zeile)); };
-    bool links = false;
-    switch (random_.zahl(kRichtungen)) {
-    case kHoch:
-        if (k_.PosY > kObersteZeile && frei(k_.PosX, k_.PosY - 1)) {
-            --k_.PosY;
-        }
-        break;
-    case kRechts:
-        if (k_.PosX < kRechtesteSpalte && frei(k_.PosX + 1, k_.PosY)) {
-            ++k_.PosX;
-        }
-        break;
-    case kRunter:
-        if (k_.PosY < kUntersteZeile && frei(k_.PosX, k_.PosY + 1)) {
-            ++k_.PosY;
-        }
-        break;
-    case kLinks:
-        if (k_.PosX > kLinkesteSpalte && frei(k_.PosX - 1, k_.PosY)) {
-            --k_.PosX;
-            links = true;
-        }
-        break;
-    default:
-        break;
-    }
+    const int richtung = random_.zahl(kRichtungen);
+    const bool links = seitenschritt(richtung, true) && richtung == kLinks;
     const int neu = feld::zelle(k_.PosX, k_.PosY);
     k_.AuswahlFeld = neu;
     k_.SlotSchiff[neu] = static_cast<std::uint8_t>(slot);

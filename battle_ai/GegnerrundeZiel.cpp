@@ -43,11 +43,6 @@ constexpr std::array<Stufe, 6> kStufen = {{
 
 constexpr int kSeiten = grenzen::Parteien + 1;
 
-// Side-step directions of a push-off, drawn 1..4.
-constexpr int kHoch = 1;
-constexpr int kRechts = 2;
-constexpr int kRunter = 3;
-constexpr int kLinks = 4;
 // Side-steps stay within rows 2..14 and columns 2..19.
 constexpr int kObersteZeile = 2;
 constexpr int kUntersteZeile = feld::Zeilen - 1;
@@ -204,31 +199,49 @@ void Gegnerrunde::abdraengen(int start, bool& links)
             links = linksVorher;
             return;
         }
-        switch (random_.wuerfel(4)) {
-        case kHoch:
-            if (k_.PosY > kObersteZeile) {
-                --k_.PosY;
-            }
-            break;
-        case kRechts:
-            if (k_.PosX < kRechtesteSpalte) {
-                ++k_.PosX;
-                links = false;
-            }
-            break;
-        case kRunter:
-            if (k_.PosY < kUntersteZeile) {
-                ++k_.PosY;
-            }
-            break;
-        case kLinks:
-            if (k_.PosX > kLinkesteSpalte) {
-                --k_.PosX;
-                links = true;
-            }
-            break;
-        default:
-            break;
+        const int richtung = random_.wuerfel(4);
+        if (seitenschritt(richtung, false) && (richtung == kRechts || richtung == kLinks)) {
+            links = richtung == kLinks;
         }
     }
+}
+
+bool Gegnerrunde::seitenschritt(int richtung, bool nurFrei)
+{
+    int spalte = k_.PosX;
+    int zeile = k_.PosY;
+    switch (richtung) {
+    case kHoch:
+        if (zeile <= kObersteZeile) {
+            return false;
+        }
+        --zeile;
+        break;
+    case kRechts:
+        if (spalte >= kRechtesteSpalte) {
+            return false;
+        }
+        ++spalte;
+        break;
+    case kRunter:
+        if (zeile >= kUntersteZeile) {
+            return false;
+        }
+        ++zeile;
+        break;
+    case kLinks:
+        if (spalte <= kLinkesteSpalte) {
+            return false;
+        }
+        --spalte;
+        break;
+    default:
+        return false;
+    }
+    if (nurFrei && k_.belegt(feld::zelle(spalte, zeile))) {
+        return false;
+    }
+    k_.PosX = spalte;
+    k_.PosY = zeile;
+    return true;
 }
