@@ -3,6 +3,17 @@
 #include "battle/Zugschritt.h"
 #include "core/Typen.h"
 
+#include <cctype>
+
+std::string testname(const char* name)
+{
+    std::string s;
+    for (const char* p = name; *p != '\0'; ++p) {
+        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return s;
+}
+
 void RecordingDisplay::zugZeigen()
 {
     ++moves;

@@ -12,6 +12,19 @@
 #include <string>
 #include <vector>
 
+// The cell in column `spalte`, row `zeile` of the field.
+inline int zelle(int spalte, int zeile) { return feld::zelle(spalte, zeile); }
+
+// A case name that CTest can carry: every character but letters and digits becomes '_'.
+std::string testname(const char* name);
+
+// Names a parameterised case after the `name` of its row.
+template <typename Fall>
+std::string fallname(const ::testing::TestParamInfo<Fall>& info)
+{
+    return testname(info.param.name);
+}
+
 // A display without widgets that records what the rounds show; moves run on the real move tick.
 class RecordingDisplay : public Kampfanzeige {
 public:

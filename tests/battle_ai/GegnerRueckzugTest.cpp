@@ -13,23 +13,6 @@ constexpr int kPiraten = partei::Piraten;
 constexpr int kHost = 1;
 constexpr int kGast = 2;   // a second human company
 
-int zelle(int spalte, int zeile) { return feld::zelle(spalte, zeile); }
-
-std::string testname(const char* name)
-{
-    std::string s;
-    for (const char* p = name; *p != '\0'; ++p) {
-        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    }
-    return s;
-}
-
-template <typename Fall>
-std::string fallname(const ::testing::TestParamInfo<Fall>& info)
-{
-    return testname(info.param.name);
-}
-
 // Two human companies; the pirates, hostile to both, wait at the site off the field.
 class Rueckzug : public GegnerTest {
 protected:

@@ -13,23 +13,6 @@ namespace {
 constexpr int kPiraten = partei::Piraten;
 constexpr int kHost = 1;
 
-int zelle(int spalte, int zeile) { return feld::zelle(spalte, zeile); }
-
-std::string testname(const char* name)
-{
-    std::string s;
-    for (const char* p = name; *p != '\0'; ++p) {
-        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    }
-    return s;
-}
-
-template <typename Fall>
-std::string fallname(const ::testing::TestParamInfo<Fall>& info)
-{
-    return testname(info.param.name);
-}
-
 // Something in a cell that is not a unit the pirates care about.
 enum class Hindernis { Keins, Asteroid, Container };
 

@@ -19,23 +19,6 @@ constexpr const char* kChefText =
     "Hoppla ! Wie es aussieht, wurden Sie gerade in Ihre Einzelteile zerlegt. Ihr Geschäfte werden jetzt einem "
     "Nachfolger übergeben, der allerdings noch völlig unbekannt ist. Das Image liegt jetzt wieder bei Null !";
 
-int zelle(int spalte, int zeile) { return feld::zelle(spalte, zeile); }
-
-std::string testname(const char* name)
-{
-    std::string s;
-    for (const char* p = name; *p != '\0'; ++p) {
-        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    }
-    return s;
-}
-
-template <typename Fall>
-std::string fallname(const ::testing::TestParamInfo<Fall>& info)
-{
-    return testname(info.param.name);
-}
-
 // A pirate laser in column 5, row 5 destroys the unit beside it with its first hit (search 0.0,
 // roll 0.0). A ship of the host waits at the site off the field, and the pirates are hostile to
 // the host, so the battle goes on unless a test says otherwise.

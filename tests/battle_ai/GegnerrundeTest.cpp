@@ -13,23 +13,6 @@ constexpr int kPiraten = partei::Piraten;
 constexpr int kMilitaer = partei::Militaer;
 constexpr int kFirma = 1;
 
-int zelle(int spalte, int zeile) { return feld::zelle(spalte, zeile); }
-
-std::string testname(const char* name)
-{
-    std::string s;
-    for (const char* p = name; *p != '\0'; ++p) {
-        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    }
-    return s;
-}
-
-template <typename Fall>
-std::string fallname(const ::testing::TestParamInfo<Fall>& info)
-{
-    return testname(info.param.name);
-}
-
 TEST_F(GegnerTest, GeradeFelderHandelnVorUngeraden)
 {
     einheit(kPiraten, 1, 42);
