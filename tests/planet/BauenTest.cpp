@@ -3,6 +3,7 @@
 #include "planet/Hausoption.h"
 #include "planet/Planeten.h"
 #include "shipyard/Design.h"
+#include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
@@ -28,12 +29,7 @@ protected:
     {
         GameTest::SetUp();
         Spielstand& s = state();
-        s.Spieleranzahl = 2;
-        s.AktuellerSpieler = kFirma;
-        s.FirmenName[kFirma] = "Spieler1";
-        s.Ansicht[kFirma] = "2 - TARD";
-        s.VorigeAnsicht[kFirma] = "2 - TARD";
-        s.Geldmittel[kFirma] = 15000;
+        amZug(s, 2, kFirma, "Spieler1", "2 - TARD", 15000);
         s.Landbesitz[kFirma][kTard] = 12;
         s.Preis[kTard][0] = 140;
         s.Preis[kTard][ware::Stahl] = 5;

@@ -4,6 +4,7 @@
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "planet/Einheitenauswahl.h"
+#include "tests/support/Ausgangslage.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,10 @@ protected:
 
     void einheit(int slot, int typ, const std::string& pilot = "", double erfahrung = 0)
     {
-        s.SchiffTyp[kFirma][slot] = static_cast<std::uint8_t>(typ);
-        s.SchiffOrt[kFirma][slot] = "2 - TARD";
+        einheitStellen(s, kFirma, slot, "2 - TARD", typ);
         s.SchiffName[kFirma][slot] = "Einheit " + std::to_string(slot);
         s.SchiffPilot[kFirma][slot] = pilot;
         s.PilotErfahrung[kFirma][slot] = erfahrung;
-        s.AnzahlSchiffe[kFirma] = std::max<std::uint8_t>(s.AnzahlSchiffe[kFirma], static_cast<std::uint8_t>(slot));
     }
     void platz(int k, const std::string& name, int erfahrung = 0)
     {

@@ -1,4 +1,5 @@
 #include "planet/Planeten.h"
+#include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
@@ -22,12 +23,7 @@ protected:
     {
         GameTest::SetUp();
         Spielstand& s = state();
-        s.Spieleranzahl = 1;
-        s.AktuellerSpieler = kFirma;
-        s.FirmenName[kFirma] = "Nova AG";
-        s.Ansicht[kFirma] = "2 - TARD";
-        s.VorigeAnsicht[kFirma] = "2 - TARD";
-        s.Geldmittel[kFirma] = 5000;
+        amZug(s, 1, kFirma, "Nova AG", "2 - TARD", 5000);
     }
 
     Planeten& planeten() { return app().planeten(); }
@@ -35,14 +31,12 @@ protected:
     void einheit(int slot, int typ, const std::string& pilot = "", int erfahrung = 0)
     {
         Spielstand& s = state();
-        s.SchiffTyp[kFirma][slot] = static_cast<std::uint8_t>(typ);
-        s.SchiffOrt[kFirma][slot] = "2 - TARD";
+        einheitStellen(s, kFirma, slot, "2 - TARD", typ);
         s.SchiffName[kFirma][slot] = "Einheit " + std::to_string(slot);
         s.SchiffReise[kFirma][slot] = 3;
         s.Frachtraum[kFirma][slot] = 100;
         s.SchiffPilot[kFirma][slot] = pilot;
         s.PilotErfahrung[kFirma][slot] = erfahrung;
-        s.AnzahlSchiffe[kFirma] = std::max<std::uint8_t>(s.AnzahlSchiffe[kFirma], static_cast<std::uint8_t>(slot));
     }
     void platz(int k, const std::string& name, int erfahrung)
     {

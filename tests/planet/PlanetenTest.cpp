@@ -4,6 +4,7 @@
 #include "system/Markt.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
+#include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
@@ -29,12 +30,7 @@ protected:
     {
         GameTest::SetUp();
         Spielstand& s = state();
-        s.Spieleranzahl = 1;
-        s.AktuellerSpieler = kFirma;
-        s.FirmenName[kFirma] = "Spieler1";
-        s.Ansicht[kFirma] = "2 - TARD";
-        s.VorigeAnsicht[kFirma] = "2 - TARD";
-        s.Geldmittel[kFirma] = 15000;
+        amZug(s, 1, kFirma, "Spieler1", "2 - TARD", 15000);
         s.Landbesitz[kFirma][kTard] = 12;
     }
 
@@ -43,12 +39,10 @@ protected:
     void einheit(int slot, int reise, int raum = 0, int typ = 9)
     {
         Spielstand& s = state();
-        s.SchiffTyp[kFirma][slot] = static_cast<std::uint8_t>(typ);
-        s.SchiffOrt[kFirma][slot] = "2 - TARD";
+        einheitStellen(s, kFirma, slot, "2 - TARD", typ);
         s.SchiffName[kFirma][slot] = "Einheit " + std::to_string(slot);
         s.SchiffReise[kFirma][slot] = static_cast<std::uint8_t>(reise);
         s.Frachtraum[kFirma][slot] = static_cast<std::int16_t>(raum);
-        s.AnzahlSchiffe[kFirma] = std::max<std::uint8_t>(s.AnzahlSchiffe[kFirma], static_cast<std::uint8_t>(slot));
     }
 
     std::string text(const QLabel* label) { return label->text().toStdString(); }

@@ -2,6 +2,7 @@
 #include "core/Spielstand.h"
 #include "planet/Einheitenauswahl.h"
 #include "planet/Planetenregeln.h"
+#include "tests/support/Ausgangslage.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,8 @@ protected:
 
     void einheit(int slot, const std::string& ort, int reise = 2)
     {
-        s.SchiffTyp[kFirma][slot] = 9;
-        s.SchiffOrt[kFirma][slot] = ort;
+        einheitStellen(s, kFirma, slot, ort, 9);
         s.SchiffReise[kFirma][slot] = static_cast<std::uint8_t>(reise);
-        s.AnzahlSchiffe[kFirma] = std::max<std::uint8_t>(s.AnzahlSchiffe[kFirma], static_cast<std::uint8_t>(slot));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "start/Wait.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
+#include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 #include "ui/Text.h"
 
@@ -62,9 +63,7 @@ protected:
             }
         }
         for (int firma = 1; firma <= 4; ++firma) {
-            s.Ansicht[firma] = "2 - TARD";
-            s.VorigeAnsicht[firma] = "2 - TARD";
-            s.Geldmittel[firma] = 10000;
+            amOrt(s, firma, "2 - TARD", 10000);
             s.GeldLetzteRunde[firma] = 10000;
             s.Aktienwert[firma] = 100;
             s.Besucht[firma][2] = true;

@@ -3,6 +3,7 @@
 #include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "system/Boersenregeln.h"
+#include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
@@ -26,12 +27,7 @@ protected:
     {
         GameTest::SetUp();
         Spielstand& s = state();
-        s.Spieleranzahl = 1;
-        s.AktuellerSpieler = kFirma;
-        s.FirmenName[kFirma] = "Eins";
-        s.Ansicht[kFirma] = kTardName;
-        s.VorigeAnsicht[kFirma] = kTardName;
-        s.Geldmittel[kFirma] = 15000;
+        amZug(s, 1, kFirma, "Eins", kTardName, 15000);
         for (int g = 1; g <= grenzen::Waren; ++g) {
             s.Preis[kTard][g] = static_cast<std::uint8_t>(10 + g);
         }
@@ -46,10 +42,8 @@ protected:
     void einheit(int slot, const std::string& ort, int typ = 9)
     {
         Spielstand& s = state();
-        s.SchiffTyp[kFirma][slot] = static_cast<std::uint8_t>(typ);
-        s.SchiffOrt[kFirma][slot] = ort;
+        einheitStellen(s, kFirma, slot, ort, typ);
         s.SchiffName[kFirma][slot] = "Einheit";
-        s.AnzahlSchiffe[kFirma] = std::max<std::uint8_t>(s.AnzahlSchiffe[kFirma], static_cast<std::uint8_t>(slot));
     }
 
     // A freighter bought without room: the message, and nothing bought or charged.

@@ -3,6 +3,7 @@
 #include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "system/Auktionskatalog.h"
+#include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 #include "ui/Pictures.h"
@@ -36,9 +37,7 @@ protected:
         const std::vector<std::string> namen = {"", "Eins", "Zwei", "Drei", "Vier"};
         for (int i = 1; i <= 4; ++i) {
             s.FirmenName[i] = namen[static_cast<std::size_t>(i)];
-            s.Ansicht[i] = kTardName;
-            s.VorigeAnsicht[i] = kTardName;
-            s.Geldmittel[i] = kGeld;
+            amOrt(s, i, kTardName, kGeld);
         }
         planeten().present();
     }
@@ -57,13 +56,7 @@ protected:
             markt().Timer1_Timer();
         }
     }
-    void einheit(int firma, int slot, const std::string& ort)
-    {
-        Spielstand& s = state();
-        s.SchiffTyp[firma][slot] = 9;
-        s.SchiffOrt[firma][slot] = ort;
-        s.AnzahlSchiffe[firma] = std::max<std::uint8_t>(s.AnzahlSchiffe[firma], static_cast<std::uint8_t>(slot));
-    }
+    void einheit(int firma, int slot, const std::string& ort) { einheitStellen(state(), firma, slot, ort, 9); }
 
     static std::string text(const QLabel* label) { return label->text().toStdString(); }
     static QColor schrift(const QLabel* label) { return label->palette().color(QPalette::WindowText); }

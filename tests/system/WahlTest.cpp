@@ -4,6 +4,7 @@
 #include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "start/Start.h"
+#include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
@@ -40,10 +41,8 @@ protected:
             s.FirmenName[k] = namen[k];
         }
         for (int i = 1; i <= 4; ++i) {
-            s.Ansicht[i] = "2 - TARD";
-            s.VorigeAnsicht[i] = "2 - TARD";
+            amOrt(s, i, "2 - TARD", 10000);
             s.Besucht[i][2] = true;
-            s.Geldmittel[i] = 10000;
             s.GeldLetzteRunde[i] = 10000;
             s.Anteile[i][i] = 100;
             s.Aktienwert[i] = 100;
