@@ -19,13 +19,8 @@ protected:
     {
         Spiel::SetUp();
         neuesSpiel({"Orion Handel", "Kaltwerk"}, 3);
+        fremdeEinheitenAbziehen(true);
         Spielstand& s = state();
-        for (int seite : {partei::Alien, 3, 4, partei::Piraten, partei::Militaer}) {
-            for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-                s.SchiffOrt[seite][slot].clear();
-                s.SchiffTyp[seite][slot] = 0;
-            }
-        }
         s.SchiffTyp[partei::Piraten][1] = 29;
         s.SchiffOrt[partei::Piraten][1] = "nav e";
         s.SchiffGefecht[partei::Piraten][1] = 4;
@@ -35,9 +30,7 @@ protected:
         }
         s.Feindschaft[partei::Piraten][2] = 10;
         s.Feindschaft[2][partei::Piraten] = 10;
-        schiff = einheitGeben(2, "3 - CORRENA");
-        s.SchiffZiel[2][schiff] = "4 - ARKTURUS";
-        s.ReiseSpeed[2][schiff] = 2;
+        schiff = einheitAufReise(2, "3 - CORRENA", "4 - ARKTURUS");
         // Every draw from here on is the same in every run.
         random().seed(2400);
     }

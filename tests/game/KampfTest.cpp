@@ -23,17 +23,11 @@ protected:
     {
         Spiel::SetUp();
         neuesSpiel({"Orion Handel", "Kaltwerk"}, 3);
+        fremdeEinheitenAbziehen();
         Spielstand& s = state();
-        for (int seite : {partei::Alien, 3, 4, partei::Piraten, partei::Militaer}) {
-            for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-                s.SchiffOrt[seite][slot].clear();
-            }
-        }
         s.SchiffOrt[partei::Piraten][1] = "nav d";
         PiratenAusruesten(s, random(), 1);
-        schiff = einheitGeben(2, "2 - TARD");
-        s.SchiffZiel[2][schiff] = "3 - CORRENA";
-        s.ReiseSpeed[2][schiff] = 2;
+        schiff = einheitAufReise(2, "2 - TARD", "3 - CORRENA");
     }
 
     War& war() { return app().war(); }

@@ -45,6 +45,26 @@ int Spiel::einheitGeben(int firma, const std::string& ort, int design)
     return slot;
 }
 
+int Spiel::einheitAufReise(int firma, const std::string& ort, const std::string& ziel)
+{
+    const int slot = einheitGeben(firma, ort);
+    state().SchiffZiel[firma][slot] = ziel;
+    state().ReiseSpeed[firma][slot] = 2;
+    return slot;
+}
+
+void Spiel::fremdeEinheitenAbziehen(bool slotsLeeren)
+{
+    for (int seite : {partei::Alien, 3, 4, partei::Piraten, partei::Militaer}) {
+        for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+            state().SchiffOrt[seite][slot].clear();
+            if (slotsLeeren) {
+                state().SchiffTyp[seite][slot] = einheitentyp::Frei;
+            }
+        }
+    }
+}
+
 void Spiel::friedlich(int firma)
 {
     for (int seite = partei::ErsteFirma; seite <= partei::Militaer; ++seite) {

@@ -15,6 +15,12 @@ protected:
 
     // A unit of the company's start design `design` standing at `ort`, as the production would build it.
     int einheitGeben(int firma, const std::string& ort, int design = 4);
+    // A unit of the company's start design 4 at `ort`, under way to `ziel` at travel speed 2; its slot.
+    int einheitAufReise(int firma, const std::string& ort, const std::string& ziel);
+
+    // Takes the units of the aliens, companies 3 and 4, the pirates and the military (slots 1..100) off
+    // the route, so that only the units the test places meet; with `slotsLeeren` the slots are free too.
+    void fremdeEinheitenAbziehen(bool slotsLeeren = false);
 
     // No computer side is hostile toward the company: only the aliens can meet its ships.
     void friedlich(int firma);
