@@ -69,12 +69,9 @@ int zelleZiehen(const Kampffeld& k, int& spalte, int zeile, Ziehung ziehen)
     return ersteFreieZelle(k, zeile);
 }
 
-void einheitEintragen(Kampffeld& k, int zelle, int besitzer, int slot, int bildnummer, bool links)
+void einheitAufstellen(Kampffeld& k, int zelle, int besitzer, int slot, int typ, bool links)
 {
-    k.SlotSchiff[zelle] = static_cast<std::uint8_t>(slot);
-    k.FeldBesitzer[zelle] = static_cast<std::uint8_t>(besitzer);
-    k.Blickrichtung[zelle] = links;
-    k.Image1[zelle].Bild = bildnummer;
+    k.einheitEintragen(zelle, besitzer, slot, typ, links);
     if (besitzer >= partei::ErsteFirma && besitzer <= partei::LetzteFirma) {
         k.markerSetzen(besitzer, slot, zelle);
     }
@@ -170,7 +167,7 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
                                       [&] { return block + random.zahl(kHostBreite) + kHostErsteSpalte; });
             const int typ = s.SchiffTyp[a][slot];
             if (typ > 0 && c != 0) {
-                einheitEintragen(k, c, a, slot, typ, false);
+                einheitAufstellen(k, c, a, slot, typ, false);
                 k.Image1[c].ToolTipText = s.SchiffZiel[a][slot];
                 k.Struktur[a][slot] = static_cast<std::int16_t>(kampfregeln::struktur(s, a, slot));
             }
@@ -196,7 +193,7 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
             if (c == 0) {
                 continue;
             }
-            einheitEintragen(k, c, o, slot, typ + r, r == 1);
+            einheitAufstellen(k, c, o, slot, typ, r == 1);
             k.Struktur[o][slot] = static_cast<std::int16_t>(kampfregeln::struktur(s, o, slot));
             if (o > s.Spieleranzahl) {
                 // Computer sides start every battle undamaged and with full magazines.

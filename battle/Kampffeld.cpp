@@ -1,5 +1,18 @@
 #include "battle/Kampffeld.h"
 
+void Kampffeld::blickSetzen(int zelle, int typ, bool links)
+{
+    Blickrichtung[zelle] = links;
+    Image1[zelle].Bild = typ + (links ? 1 : 0);
+}
+
+void Kampffeld::einheitEintragen(int zelle, int besitzer, int slot, int typ, bool links)
+{
+    SlotSchiff[zelle] = static_cast<std::uint8_t>(slot);
+    FeldBesitzer[zelle] = static_cast<std::uint8_t>(besitzer);
+    blickSetzen(zelle, typ, links);
+}
+
 void Kampffeld::markerSetzen(int firma, int slot, int zelle)
 {
     Markerlinie& m = marker(firma, slot);

@@ -158,6 +158,10 @@ struct Kampffeld {
     bool belegt(int zelle) const { return Image1[zelle].Bild != bild::Keins; }
     // The marker of a company's unit.
     Markerlinie& marker(int firma, int slot) { return Line[firma][slot]; }
+    // Turns the unit of type `typ` in a cell to face left (its mirrored picture, type + 1) or right.
+    void blickSetzen(int zelle, int typ, bool links);
+    // Enters unit (besitzer, slot) of type `typ` into a cell, facing left or right.
+    void einheitEintragen(int zelle, int besitzer, int slot, int typ, bool links);
     // Puts a marker under a cell and shows it (created on first use).
     void markerSetzen(int firma, int slot, int zelle);
     // Takes the frame off every cell of the field and puts every mouse pointer back.

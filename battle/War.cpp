@@ -939,8 +939,7 @@ void War::feuern(int ziel)
         const int slot = List1Slots[static_cast<std::size_t>(i)];
         // The shooter turns toward its target.
         const bool links = ZielX < PosX;
-        Image1[AuswahlFeld].Bild = st.SchiffTyp[a][einheit] + (links ? 1 : 0);
-        Blickrichtung[AuswahlFeld] = links;
+        blickSetzen(AuswahlFeld, st.SchiffTyp[a][einheit], links);
         HatGefeuert[a][einheit] = true;
 
         float& feindschaft = st.Feindschaft[o][a];

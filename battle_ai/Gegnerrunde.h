@@ -71,6 +71,9 @@ private:
     bool anwesend(int seite) const;
     // The retreating unit in AuswahlFeld leaves the battle toward its destination.
     Ausgang verlassen();
+    // Enters the moved unit (besitzer, slot) into the cell at PosX/PosY, which becomes AuswahlFeld;
+    // returns that cell.
+    int eintragen(int besitzer, int slot, bool links);
     // Random side-steps from PosX/PosY until the cell holds no other unit and no cargo container;
     // `links` carries the facing.
     void abdraengen(int start, bool& links);

@@ -139,8 +139,7 @@ Gegnerrunde::Schuss Gegnerrunde::schiessen(int k, gegnerwaffen::Werte werte, int
     k_.HatGefeuert[seite_][einheit] = true;
     // The shooter turns toward its target; in the same column it faces left.
     const bool links = !(k_.FeindX > k_.PosX);
-    k_.Blickrichtung[k_.AuswahlFeld] = links;
-    k_.Image1[k_.AuswahlFeld].Bild = s_.SchiffTyp[seite_][einheit] + (links ? 1 : 0);
+    k_.blickSetzen(k_.AuswahlFeld, s_.SchiffTyp[seite_][einheit], links);
     anzeige_.feldZeigen();
     float& feindschaft = s_.Feindschaft[o][seite_];
     if (feindschaft < kFeindschaftGrenze) {

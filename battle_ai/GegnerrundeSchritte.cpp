@@ -56,12 +56,7 @@ void Gegnerrunde::zufallsschritt()
     k_.FeldBesitzer[zelle] = 0;
     const int richtung = random_.zahl(kRichtungen);
     const bool links = seitenschritt(richtung, true) && richtung == kLinks;
-    const int neu = feld::zelle(k_.PosX, k_.PosY);
-    k_.AuswahlFeld = neu;
-    k_.SlotSchiff[neu] = static_cast<std::uint8_t>(slot);
-    k_.FeldBesitzer[neu] = static_cast<std::uint8_t>(besitzer);
-    k_.Blickrichtung[neu] = links;
-    k_.Image1[neu].Bild = s_.SchiffTyp[besitzer][slot] + (links ? 1 : 0);
+    const int neu = eintragen(besitzer, slot, links);
     if (besitzer >= partei::ErsteFirma && besitzer <= partei::LetzteFirma) {
         k_.markerSetzen(besitzer, slot, neu);
     }

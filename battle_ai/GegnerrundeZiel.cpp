@@ -169,17 +169,20 @@ bool Gegnerrunde::ziehen(Zugart art)
     abdraengen(start, links);
     k_.SlotSchiff[start] = 0;
     k_.FeldBesitzer[start] = 0;
-    const int neu = feld::zelle(k_.PosX, k_.PosY);
-    k_.AuswahlFeld = neu;
-    k_.SlotSchiff[neu] = static_cast<std::uint8_t>(slot);
-    k_.FeldBesitzer[neu] = static_cast<std::uint8_t>(besitzer);
-    k_.Blickrichtung[neu] = links;
-    k_.Image1[neu].Bild = s_.SchiffTyp[besitzer][slot] + (links ? 1 : 0);
+    const int neu = eintragen(besitzer, slot, links);
     if (firma && art == Zugart::Vorstoss) {
         k_.markerSetzen(besitzer, slot, neu);
     }
     anzeige_.feldZeigen();
     return true;
+}
+
+int Gegnerrunde::eintragen(int besitzer, int slot, bool links)
+{
+    const int neu = feld::zelle(k_.PosX, k_.PosY);
+    k_.AuswahlFeld = neu;
+    k_.einheitEintragen(neu, besitzer, slot, s_.SchiffTyp[besitzer][slot], links);
+    return neu;
 }
 
 void Gegnerrunde::abdraengen(int start, bool& links)
