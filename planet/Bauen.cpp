@@ -10,6 +10,7 @@
 #include "ui/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 
 #include <QEvent>
@@ -88,18 +89,8 @@ constexpr const char* kTitel = "Selvaran 2400 - Baumenü";
 constexpr const char* kBestaetigen = "Bau bestätigen";
 constexpr const char* kLeererEntwurf = "design_leer";
 
-const QColor kHintergrund(14, 18, 30);
 const QColor kPanelGrund(22, 28, 44);
-const QColor kSchrift(228, 232, 240);
 const QColor kRahmen(255, 210, 80);
-
-void schrift(QWidget* w, int punkte, bool fett = false)
-{
-    QFont f = w->font();
-    f.setPointSize(punkte);
-    f.setBold(fett);
-    w->setFont(f);
-}
 
 // Mouse moves over a control stay with it, so that the panel and the window behind only see moves over
 // their bare parts.
@@ -136,8 +127,8 @@ ui::ClickLabel* knopf(QWidget* parent, const QString& inhalt, int x, int y)
     label->setHoverHighlight(false);
     label->setAlignment(Qt::AlignCenter);
     label->setCursor(Qt::PointingHandCursor);
-    label->setStyleSheet(QStringLiteral("background: rgba(70, 100, 160, 90); color: %1;").arg(kSchrift.name()));
-    schrift(label, 12, true);
+    label->setStyleSheet(QStringLiteral("background: rgba(70, 100, 160, 90); color: %1;").arg(ui::kText.name()));
+    ui::setFontSize(label, 12, true);
     eigeneMaus(label);
     return label;
 }
@@ -173,10 +164,10 @@ void Bauen::aufbauen()
     setFixedSize(kBreite, kHoehe);
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kHintergrund);
-    pal.setColor(QPalette::WindowText, kSchrift);
+    pal.setColor(QPalette::Window, ui::kBackground);
+    pal.setColor(QPalette::WindowText, ui::kText);
     pal.setColor(QPalette::Button, QColor(44, 56, 84));
-    pal.setColor(QPalette::ButtonText, kSchrift);
+    pal.setColor(QPalette::ButtonText, ui::kText);
     pal.setColor(QPalette::ToolTipBase, QColor(250, 246, 220));
     pal.setColor(QPalette::ToolTipText, Qt::black);
     setPalette(pal);
@@ -184,7 +175,7 @@ void Bauen::aufbauen()
 
     Command1 = new QPushButton(QStringLiteral("Gebäude"), this);
     Command1->setGeometry(kRand, 12, 160, 32);
-    schrift(Command1, 11, true);
+    ui::setFontSize(Command1, 11, true);
     eigeneMaus(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -207,7 +198,7 @@ void Bauen::gebaeudePanelAufbauen()
     for (std::size_t i = 0; i < kSpaltenkoepfe.size(); ++i) {
         QLabel* kopf = text(Picture1, QString::fromUtf8(kSpaltenkoepfe[i]), kWertSpalten[i].x, kKopfY,
                             kWertSpalten[i].breite, 24);
-        schrift(kopf, 11, true);
+        ui::setFontSize(kopf, 11, true);
         Spaltenkopf[i] = kopf;
     }
     const auto& zeilen = katalogzeilen();
@@ -226,12 +217,12 @@ void Bauen::gebaeudePanelAufbauen()
         const int textY = y + (kGebaeudeFeld - 28) / 2;
         Beschreibung[k] = text(Picture1, ui::qs(zeile.beschreibung), kBeschreibungSpalte.x, textY,
                                kBeschreibungSpalte.breite, 28);
-        schrift(Beschreibung[k], 11, true);
+        ui::setFontSize(Beschreibung[k], 11, true);
         const std::array<QLabel**, 4> werte = {&Baukosten[k], &Rohstoffe[k], &Bauland[k], &Bauzeit[k]};
         const std::array<const char*, 4> inhalte = {zeile.preis, zeile.rohstoffe, zeile.land, zeile.runden};
         for (std::size_t w = 0; w < werte.size(); ++w) {
             *werte[w] = text(Picture1, QString::fromUtf8(inhalte[w]), kWertSpalten[w].x, textY, kWertSpalten[w].breite, 28);
-            schrift(*werte[w], 11);
+            ui::setFontSize(*werte[w], 11);
         }
     }
 
@@ -258,12 +249,12 @@ void Bauen::einheitenPanelAufbauen()
         connect(bild, &ui::ClickLabel::moved, this, [this, d] { Image2_MouseMove(d); });
         QLabel* unterschrift = text(Picture2, QString(), x, y + kEntwurfFeldHoehe + 2, kEntwurfSpalte, kEntwurfTextHoehe);
         unterschrift->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        schrift(unterschrift, 9);
+        ui::setFontSize(unterschrift, 9);
         Label10[static_cast<std::size_t>(d)] = unterschrift;
     }
 
     Label4 = text(Picture2, QStringLiteral("Produktion"), kEntwurfX, kProduktionY, 300, 26);
-    schrift(Label4, 12, true);
+    ui::setFontSize(Label4, 12, true);
     for (int e = 1; e <= grenzen::GebaeudeSlots; ++e) {
         ui::ClickLabel* platz = bildfeld(Picture2, kEntwurfX + (e - 1) * kSchlangeAbstand, kSchlangeY, kEntwurfFeldBreite,
                                          kEntwurfFeldHoehe);

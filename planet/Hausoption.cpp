@@ -4,6 +4,7 @@
 #include "core/Typen.h"
 #include "ui/ClickLabel.h"
 #include "ui/Host.h"
+#include "ui/Style.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,17 +39,7 @@ constexpr const char* kAkademieErklaerung =
 constexpr const char* kLaborErklaerung =
     "Jedes Labor erzeugt 1 Forschungspunkt pro Runde. Einstellungen gelten für sämtliche Labors und alle Planeten.";
 
-const QColor kHintergrund(14, 18, 30);
-const QColor kSchrift(228, 232, 240);
 const QColor kErklaerung(170, 180, 200);
-
-void schrift(QWidget* w, int punkte, bool fett = false)
-{
-    QFont f = w->font();
-    f.setPointSize(punkte);
-    f.setBold(fett);
-    w->setFont(f);
-}
 
 QLabel* text(QWidget* parent, const char* inhalt, int y, int hoehe)
 {
@@ -67,7 +58,7 @@ ui::ClickLabel* option(QWidget* parent, const char* inhalt, int y)
     label->setCursor(Qt::PointingHandCursor);
     label->setContentsMargins(8, 0, 8, 0);
     label->setAttribute(Qt::WA_NoMousePropagation);
-    schrift(label, 11);
+    ui::setFontSize(label, 11);
     return label;
 }
 
@@ -79,8 +70,8 @@ Hausoption::Hausoption(ui::Host& host) : ui::Screen(host)
     setWindowTitle(QString::fromUtf8(kTitel));
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kHintergrund);
-    pal.setColor(QPalette::WindowText, kSchrift);
+    pal.setColor(QPalette::Window, ui::kBackground);
+    pal.setColor(QPalette::WindowText, ui::kText);
     pal.setColor(QPalette::ToolTipBase, QColor(250, 246, 220));
     pal.setColor(QPalette::ToolTipText, Qt::black);
     setPalette(pal);
@@ -91,14 +82,14 @@ Hausoption::Hausoption(ui::Host& host) : ui::Screen(host)
                             std::array<ui::ClickLabel*, 5>& optionen, const std::array<const char*, 5>& texte,
                             auto klick) {
         kopf = text(this, titel, y, kKopfHoehe);
-        schrift(kopf, 14, true);
+        ui::setFontSize(kopf, 14, true);
         y += kKopfHoehe + 4;
         erklaerung = text(this, erklaerungText, y, kErklaerungHoehe);
         erklaerung->setWordWrap(true);
         QPalette grau = erklaerung->palette();
         grau.setColor(QPalette::WindowText, kErklaerung);
         erklaerung->setPalette(grau);
-        schrift(erklaerung, 10);
+        ui::setFontSize(erklaerung, 10);
         y += kErklaerungHoehe + 6;
         for (int i = 1; i <= kOptionen; ++i) {
             ui::ClickLabel* label = option(this, texte[static_cast<std::size_t>(i)], y);
@@ -116,9 +107,9 @@ Hausoption::Hausoption(ui::Host& host) : ui::Screen(host)
     Label3->setHoverHighlight(false);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setCursor(Qt::PointingHandCursor);
-    Label3->setStyleSheet(QStringLiteral("background: rgba(70, 100, 160, 90); color: %1;").arg(kSchrift.name()));
+    Label3->setStyleSheet(QStringLiteral("background: rgba(70, 100, 160, 90); color: %1;").arg(ui::kText.name()));
     Label3->setAttribute(Qt::WA_NoMousePropagation);
-    schrift(Label3, 12, true);
+    ui::setFontSize(Label3, 12, true);
     connect(Label3, &ui::ClickLabel::clicked, this, [this] { Label3_Click(); });
     connect(Label3, &ui::ClickLabel::hovered, this, [this] { Label3_MouseMove(); });
     connect(Label3, &ui::ClickLabel::moved, this, [this] { Label3_MouseMove(); });

@@ -20,6 +20,7 @@
 #include "ui/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 
 #include <QCheckBox>
@@ -83,21 +84,10 @@ constexpr int kInfo = 3;
 // The background music, a file beside the program.
 constexpr const char* kHintergrundmusik = "Marimba.mid";
 
-const QColor kHintergrund(14, 18, 30);
-const QColor kSchrift(228, 232, 240);
 
 QString geld(std::int32_t betrag) { return ui::qs("Geldmittel" + zahlen::Str(static_cast<long long>(betrag))); }
 
 QString zeile(const char* text, long long zahl) { return ui::qs(text + zahlen::Str(zahl)); }
-
-// The font size (points) of a control.
-void schrift(QWidget* w, int punkte, bool fett = false)
-{
-    QFont f = w->font();
-    f.setPointSize(punkte);
-    f.setBold(fett);
-    w->setFont(f);
-}
 
 // The company's name in the header: in the header's own type when it fits, else in a smaller one, so
 // that every name the start dialog takes shows whole; a longer one from a saved game is shortened.
@@ -162,13 +152,13 @@ void Planeten::aufbauen()
     setFixedSize(kBreite, kHoehe);
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kHintergrund);
-    pal.setColor(QPalette::WindowText, kSchrift);
-    pal.setColor(QPalette::Text, kSchrift);
+    pal.setColor(QPalette::Window, ui::kBackground);
+    pal.setColor(QPalette::WindowText, ui::kText);
+    pal.setColor(QPalette::Text, ui::kText);
     pal.setColor(QPalette::Base, QColor(24, 30, 46));
     pal.setColor(QPalette::AlternateBase, QColor(30, 38, 58));
     pal.setColor(QPalette::Button, QColor(44, 56, 84));
-    pal.setColor(QPalette::ButtonText, kSchrift);
+    pal.setColor(QPalette::ButtonText, ui::kText);
     pal.setColor(QPalette::Highlight, QColor(70, 120, 200));
     pal.setColor(QPalette::HighlightedText, Qt::white);
     pal.setColor(QPalette::ToolTipBase, QColor(250, 246, 220));
@@ -179,15 +169,15 @@ void Planeten::aufbauen()
     // Header: company, planet, money.
     Label12 = new QLabel(this);
     Label12->setGeometry(kRand, 8, kNamenBreite, 40);
-    schrift(Label12, kNamenSchrift, true);
+    ui::setFontSize(Label12, kNamenSchrift, true);
     Label2 = new QLabel(this);
     Label2->setGeometry(350, 8, 300, 40);
     Label2->setAlignment(Qt::AlignCenter);
-    schrift(Label2, 18, true);
+    ui::setFontSize(Label2, 18, true);
     Label13 = new QLabel(this);
     Label13->setGeometry(660, 8, kBreite - 660 - kRand, 40);
     Label13->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    schrift(Label13, 14, true);
+    ui::setFontSize(Label13, 14, true);
 
     // The planet band: the planet's picture with the land line and the ways to the markets on it.
     Image2 = new ui::ClickLabel(this);
@@ -201,7 +191,7 @@ void Planeten::aufbauen()
     Label1->setGeometry(kRand + 10, kBandY + kBandHoehe - 36, 520, 28);
     Label1->setHoverHighlight(false);
     Label1->setStyleSheet(QStringLiteral("background: rgba(8, 12, 22, 190); color: rgb(228, 232, 240); padding-left: 6px;"));
-    schrift(Label1, 11);
+    ui::setFontSize(Label1, 11);
     eigeneMaus(Label1);
     connect(Label1, &ui::ClickLabel::moved, this, [this] { Label1_MouseMove(); });
     connect(Label1, &ui::ClickLabel::hovered, this, [this] { Label1_MouseMove(); });
@@ -212,7 +202,7 @@ void Planeten::aufbauen()
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setToolTip(QStringLiteral("linke Taste = kaufen , rechts = verkaufen"));
     Label6->setStyleSheet(QStringLiteral("background: rgba(8, 12, 22, 190); color: rgb(228, 232, 240);"));
-    schrift(Label6, 11, true);
+    ui::setFontSize(Label6, 11, true);
     eigeneMaus(Label6);
     connect(Label6, &ui::ClickLabel::moved, this, [this] { Label6_MouseMove(); });
     connect(Label6, &ui::ClickLabel::hovered, this, [this] { Label6_MouseMove(); });
@@ -236,7 +226,7 @@ void Planeten::aufbauen()
         label->setAlignment(Qt::AlignCenter);
         label->setCursor(Qt::PointingHandCursor);
         label->setStyleSheet(QStringLiteral("background: rgba(8, 12, 22, 200); color: rgb(228, 232, 240);"));
-        schrift(label, 12, true);
+        ui::setFontSize(label, 12, true);
         eigeneMaus(label);
     }
 
@@ -255,7 +245,7 @@ void Planeten::aufbauen()
     // The units here.
     Label7 = new QLabel(QStringLiteral("Auf diesem Planeten stationierte Einheiten"), this);
     Label7->setGeometry(kRand, kEinheitenKopfY, 420, 26);
-    schrift(Label7, 11, true);
+    ui::setFontSize(Label7, 11, true);
     Command2 = new QPushButton(QStringLiteral("Alle Schiffe"), this);
     Command2->setGeometry(kRand + kLinksBreite - 120, kEinheitenKopfY - 2, 120, 28);
     eigeneMaus(Command2);
@@ -277,12 +267,12 @@ void Planeten::aufbauen()
     }
     Label8 = new QLabel(this);
     Label8->setGeometry(kRand, kSymbolY + 3 * (kSymbolGroesse + kSymbolAbstand) + 2, kLinksBreite, 24);
-    schrift(Label8, 11, true);
+    ui::setFontSize(Label8, 11, true);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setGeometry(kRand, 618, kLinksBreite, kHoehe - 618 - 8);
     Text1->setReadOnly(true);
-    schrift(Text1, 10);
+    ui::setFontSize(Text1, 10);
     eigeneMaus(Text1);
 
     // Right column: into space and the battle view.
@@ -302,7 +292,7 @@ void Planeten::aufbauen()
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setCursor(Qt::PointingHandCursor);
     Label10->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 16); color: rgb(228, 232, 240);"));
-    schrift(Label10, 12, true);
+    ui::setFontSize(Label10, 12, true);
     eigeneMaus(Label10);
     connect(Label10, &ui::ClickLabel::clicked, this, [this] { Label10_Click(); });
     connect(Label10, &ui::ClickLabel::moved, this, [this] { Label10_MouseMove(); });
@@ -399,7 +389,7 @@ void Planeten::aufbauen()
     Command1 = new QPushButton(QStringLiteral("TURN"), this);
     Command1->setGeometry(kRechtsX, kHoehe - 8 - 48, kRechtsBreite, 48);
     Command1->setToolTip(QStringLiteral("Runde beenden"));
-    schrift(Command1, 16, true);
+    ui::setFontSize(Command1, 16, true);
     eigeneMaus(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -412,7 +402,7 @@ void Planeten::aufbauen()
     List2->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid rgb(120, 160, 220); background: rgb(24, 30, 46);"
                                         " color: rgb(228, 232, 240); } QListWidget::item { padding: 3px 6px; }"
                                         " QListWidget::item:selected { background: rgb(70, 120, 200); }"));
-    schrift(List2, 11);
+    ui::setFontSize(List2, 11);
     List2->ensurePolished();
     const int listenHoehe = List2->count() * List2->sizeHintForRow(0) + 2 * List2->frameWidth();
     List2->setGeometry(kRechtsX, knopfY - listenHoehe, kKnopfBreite + 40, listenHoehe);
@@ -423,7 +413,7 @@ void Planeten::aufbauen()
 
     for (QWidget* w : {static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label16), static_cast<QWidget*>(Label17),
                        static_cast<QWidget*>(Label19), static_cast<QWidget*>(Combo1)}) {
-        schrift(w, 10);
+        ui::setFontSize(w, 10);
     }
     Label9->hide();
     Image5->hide();

@@ -9,6 +9,7 @@
 #include "ui/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 
 #include <QLabel>
@@ -36,16 +37,6 @@ constexpr int kRohstoffe = 2;
 
 const char* const kKeinPlatz = "Kapazität überschritten - hier können keine weiteren Einheiten stationiert werden";
 
-const QColor kHintergrund(14, 18, 30);
-const QColor kSchrift(228, 232, 240);
-
-void schrift(QWidget* w, int punkte, bool fett = false)
-{
-    QFont f = w->font();
-    f.setPointSize(punkte);
-    f.setBold(fett);
-    w->setFont(f);
-}
 
 // The key state of a mouse press as the game counts it.
 int tastenwert(Qt::KeyboardModifiers shift)
@@ -68,7 +59,7 @@ QLabel* ueberschrift(QWidget* parent, const char* text, int x, int y, int breite
     auto* label = new QLabel(ui::qs(text), parent);
     label->setGeometry(x, y, breite, kKopfHoehe);
     label->setStyleSheet(QStringLiteral("color: rgb(255, 210, 80); border-bottom: 1px solid rgb(90, 100, 130);"));
-    schrift(label, 13, true);
+    ui::setFontSize(label, 13, true);
     return label;
 }
 
@@ -78,7 +69,7 @@ QLabel* hinweis(QWidget* parent, const char* text, int x, int y, int breite, int
     label->setGeometry(x, y, breite, hoehe);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: rgb(160, 170, 190);"));
-    schrift(label, 9);
+    ui::setFontSize(label, 9);
     return label;
 }
 
@@ -96,8 +87,8 @@ void Boerse::aufbauen()
     setFixedSize(kBreite, kHoehe);
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kHintergrund);
-    pal.setColor(QPalette::WindowText, kSchrift);
+    pal.setColor(QPalette::Window, ui::kBackground);
+    pal.setColor(QPalette::WindowText, ui::kText);
     setPalette(pal);
     setAutoFillBackground(true);
     ui::Pictures& bilder = host_.pictures();
@@ -109,7 +100,7 @@ void Boerse::aufbauen()
         label->setCursor(Qt::PointingHandCursor);
         label->setIndent(8);
         label->setAttribute(Qt::WA_NoMousePropagation);
-        schrift(label, 10, index >= boersenregeln::kErstesSchiff);
+        ui::setFontSize(label, 10, index >= boersenregeln::kErstesSchiff);
         connect(label, &ui::ClickLabel::pressedWith, this,
                 [this, index](Qt::MouseButton button, Qt::KeyboardModifiers shift) {
                     Label1_MouseDown(index, button, shift);
@@ -162,7 +153,7 @@ void Boerse::aufbauen()
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setAttribute(Qt::WA_NoMousePropagation);
     Label3->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 18); color: rgb(228, 232, 240);"));
-    schrift(Label3, 12, true);
+    ui::setFontSize(Label3, 12, true);
     connect(Label3, &ui::ClickLabel::clicked, this, [this] { Label3_Click(); });
     connect(Label3, &ui::ClickLabel::moved, this, [this] { Label3_MouseMove(); });
     connect(Label3, &ui::ClickLabel::hovered, this, [this] { Label3_MouseMove(); });

@@ -10,6 +10,7 @@
 #include "ui/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 
 #include <QApplication>
@@ -45,19 +46,10 @@ constexpr int kStarten = 0;
 constexpr int kVerlassen = 1;
 constexpr int kErsteZiffer = '0';
 
-const QColor kHintergrund(14, 18, 30);
 const QColor kHellgrau(224, 224, 224);
 // The rows alternate between two greys; the highest bidder's name is red.
 const std::array<QColor, 2> kReihenGrau = {QColor(128, 128, 128), QColor(192, 192, 192)};
 const QColor kHoechstbieterRot(255, 0, 0);
-
-void schrift(QWidget* w, int punkte, bool fett = false)
-{
-    QFont f = w->font();
-    f.setPointSize(punkte);
-    f.setBold(fett);
-    w->setFont(f);
-}
 
 QString farbe(const QColor& c) { return c.name(QColor::HexRgb); }
 
@@ -78,7 +70,7 @@ void Markt::aufbauen()
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kHintergrund);
+    pal.setColor(QPalette::Window, ui::kBackground);
     pal.setColor(QPalette::WindowText, kHellgrau);
     setPalette(pal);
     setAutoFillBackground(true);
@@ -90,7 +82,7 @@ void Markt::aufbauen()
     Label7->setGeometry(kRand, 18, kBildGroesse, 28);
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setStyleSheet(kasten);
-    schrift(Label7, 12, true);
+    ui::setFontSize(Label7, 12, true);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(kRand, 56, kBildGroesse, kBildGroesse);
@@ -102,17 +94,17 @@ void Markt::aufbauen()
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setStyleSheet(QStringLiteral("color: %1;").arg(farbe(kHellgrau)));
-    schrift(Label1, 12);
+    ui::setFontSize(Label1, 12);
 
     Label4 = new QLabel(this);
     Label4->setGeometry(kRand, 272, kBreite - 2 * kRand, 30);
     Label4->setStyleSheet(QStringLiteral("color: %1;").arg(farbe(kHellgrau)));
-    schrift(Label4, 13, true);
+    ui::setFontSize(Label4, 13, true);
 
     Label5 = new QLabel(this);
     Label5->setGeometry(kRand, 306, kBreite - 2 * kRand, 30);
     Label5->setStyleSheet(QStringLiteral("color: %1;").arg(farbe(kHellgrau)));
-    schrift(Label5, 13, true);
+    ui::setFontSize(Label5, 13, true);
 
     for (int j = 0; j < 4; ++j) {
         const int y = kZeilenY + j * kZeilenAbstand;
@@ -120,14 +112,14 @@ void Markt::aufbauen()
         reihe->setGeometry(kRand, y, kReiheBreite, kZeilenHoehe);
         reihe->setIndent(10);
         reihe->setAutoFillBackground(true);
-        schrift(reihe, 12, true);
+        ui::setFontSize(reihe, 12, true);
         Label2[static_cast<std::size_t>(j)] = reihe;
 
         auto* taste = new QLabel(ui::qs(kHinweise[static_cast<std::size_t>(j)]), this);
         taste->setGeometry(kHinweisX, y, kBreite - kHinweisX - kRand, kZeilenHoehe);
         taste->setAlignment(Qt::AlignCenter);
         taste->setStyleSheet(kasten);
-        schrift(taste, 11);
+        ui::setFontSize(taste, 11);
         taste->hide();
         Label3[static_cast<std::size_t>(j)] = taste;
     }
@@ -141,7 +133,7 @@ void Markt::aufbauen()
         eintrag->setCursor(Qt::PointingHandCursor);
         eintrag->setAttribute(Qt::WA_NoMousePropagation);
         eintrag->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 18); color: %1;").arg(farbe(kHellgrau)));
-        schrift(eintrag, 12, true);
+        ui::setFontSize(eintrag, 12, true);
         connect(eintrag, &ui::ClickLabel::clicked, this, [this, i] { Label8_Click(i); });
         connect(eintrag, &ui::ClickLabel::moved, this, [this, i] { Label8_MouseMove(i); });
         connect(eintrag, &ui::ClickLabel::hovered, this, [this, i] { Label8_MouseMove(i); });

@@ -7,6 +7,7 @@
 #include "ui/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 
 #include <QCheckBox>
@@ -81,14 +82,6 @@ constexpr const char* kTitelWahl = "Heute ist W A H L T A G !";
 constexpr const char* kTitelBank = "Selvaran 2400 - Bank";
 constexpr const char* kTitelInfo = "Info und Optionen";
 
-void schrift(QWidget* w, int punkte, bool fett = false)
-{
-    QFont f = w->font();
-    f.setPointSize(punkte);
-    f.setBold(fett);
-    w->setFont(f);
-}
-
 // A label that acts as a button: its mouse moves stay with it, so that the panel behind only sees
 // moves over its bare parts (which switch the highlights off).
 ui::ClickLabel* knopfLabel(const char* text, QWidget* eltern)
@@ -99,7 +92,7 @@ ui::ClickLabel* knopfLabel(const char* text, QWidget* eltern)
     label->setStyleSheet(kKnopfLabelStil);
     label->setAttribute(Qt::WA_NoMousePropagation);
     label->setMinimumHeight(kKnopfHoehe);
-    schrift(label, 11, true);
+    ui::setFontSize(label, 11, true);
     return label;
 }
 
@@ -108,7 +101,7 @@ QLabel* textLabel(QWidget* eltern)
     auto* label = new QLabel(eltern);
     label->setStyleSheet(kTextStil);
     label->setWordWrap(true);
-    schrift(label, 11);
+    ui::setFontSize(label, 11);
     return label;
 }
 
@@ -118,7 +111,7 @@ QPushButton* knopf(const char* text, QWidget* eltern)
     button->setStyleSheet(kKnopfStil);
     button->setMinimumSize(kKnopfBreite, kKnopfHoehe);
     button->setCursor(Qt::PointingHandCursor);
-    schrift(button, 11);
+    ui::setFontSize(button, 11);
     return button;
 }
 
@@ -143,7 +136,7 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
     setWindowTitle(QString::fromUtf8(ui::kAppTitle));
     setFixedSize(kBreite, kHoehe);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(14, 18, 30));
+    pal.setColor(QPalette::Window, ui::kBackground);
     pal.setColor(QPalette::WindowText, QColor(232, 236, 246));
     pal.setColor(QPalette::Text, QColor(232, 236, 246));
     pal.setColor(QPalette::Base, QColor(24, 30, 46));
@@ -191,7 +184,7 @@ void Wahl::wahlAufbauen()
         Label1[i]->setWordWrap(false);
         Label1[i]->setMinimumWidth(250);
         Label1[i]->setFixedHeight(kZeilenHoehe);
-        schrift(Label1[i], 12, true);
+        ui::setFontSize(Label1[i], 12, true);
         ProgressBar1[i] = new QProgressBar(Picture1);
         ProgressBar1[i]->setRange(0, wahlregeln::kStimmzettel);
         ProgressBar1[i]->setValue(0);
@@ -203,7 +196,7 @@ void Wahl::wahlAufbauen()
         Label2[i]->setWordWrap(false);
         Label2[i]->setFixedSize(90, kZeilenHoehe);
         Label2[i]->setText(QString::fromUtf8(kNullProzent));
-        schrift(Label2[i], 12, true);
+        ui::setFontSize(Label2[i], 12, true);
         gitter->addWidget(Label1[i], kErsteZeile + k, 0);
         gitter->addWidget(ProgressBar1[i], kErsteZeile + k, 1);
         gitter->addWidget(Label2[i], kErsteZeile + k, 2);
@@ -251,7 +244,7 @@ void Wahl::bankAufbauen()
     Label7 = new QLabel(spenden);
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setStyleSheet(QStringLiteral("color: #ffd97a; background: transparent;"));
-    schrift(Label7, 13, true);
+    ui::setFontSize(Label7, 13, true);
     spendenZeilen->addWidget(Label7);
     auto* spendenKnoepfe = new QHBoxLayout;
     Command2 = knopf("500 Credit spenden", spenden);
@@ -298,7 +291,7 @@ void Wahl::infoAufbauen()
     for (QCheckBox* box : {Check1, Check2, Check3}) {
         box->setChecked(true);
         box->setCursor(Qt::PointingHandCursor);
-        schrift(box, 11);
+        ui::setFontSize(box, 11);
         boxen->addWidget(box);
     }
     boxen->addStretch();
@@ -337,13 +330,13 @@ void Wahl::charakterAufbauen()
     panel->addStretch();
     auto* frame = new QGroupBox(QStringLiteral("Spezialgebiet"), Picture5);
     frame->setStyleSheet(kRahmenStil + kMarkenStil);
-    schrift(frame, 12);
+    ui::setFontSize(frame, 12);
     auto* options = new QVBoxLayout(frame);
     options->setSpacing(kAbstand * 2);
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         Option1[i] = new QRadioButton(QString::fromUtf8(kCharakterTexte[i]), frame);
         Option1[i]->setCursor(Qt::PointingHandCursor);
-        schrift(Option1[i], 12);
+        ui::setFontSize(Option1[i], 12);
         options->addWidget(Option1[i]);
     }
     Option1[0]->setChecked(true);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+// The look the game's screens share.
+namespace ui {
+
+// The dark background and the light text of the screens.
+inline const QColor kBackground(14, 18, 30);
+inline const QColor kText(228, 232, 240);
+
+// Sets a control's type to `points` points, bold or not, in its own family.
+inline void setFontSize(QWidget* widget, int points, bool bold = false)
+{
+    QFont font = widget->font();
+    font.setPointSize(points);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+} // namespace ui
