@@ -38,6 +38,24 @@ struct Rang {
 constexpr std::array<Rang, 2> kBewegungsRaenge = {{{"Commander", 1.15}, {"Captain", 1.25}}};
 constexpr double kBewegungChef = 1.3;
 
+// The pilot ranks in a shot: the factor on the shooter's hit chance and what they take off the
+// evasion of a target they fly.
+struct Pilotrang {
+    std::string_view name;
+    double trefferFaktor;
+    int ausweichAbzug;
+};
+constexpr std::array<Pilotrang, 4> kPilotRaenge = {{
+    {"Fähnrich", 1.09, 9}, {"Leutnant", 1.12, 12}, {"Commander", 1.15, 15}, {"Captain", 1.2, 20}}};
+constexpr double kChefTrefferFaktor = 1.25;
+constexpr int kChefAusweichAbzug = 25;
+
+// The company head aboard his own ship.
+bool chefAnBord(const std::string& pilot, const std::string& firmenname)
+{
+    return !pilot.empty() && pilot == firmenname;
+}
+
 struct Katalogeintrag {
     std::string_view name;
     Waffenwerte werte;
@@ -140,6 +158,33 @@ double bewegungsfaktor(const std::string& pilot, const std::string& firmenname)
         faktor = kBewegungChef;
     }
     return faktor;
+}
+
+double pilotTreffer(double chance, const std::string& pilot, const std::string& firmenname)
+{
+    for (const Pilotrang& r : kPilotRaenge) {
+        if (pilot == r.name) {
+            chance = static_cast<double>(zahlen::Int(chance * r.trefferFaktor));
+        }
+    }
+    if (chefAnBord(pilot, firmenname)) {
+        chance = static_cast<double>(zahlen::Int(chance * kChefTrefferFaktor));
+    }
+    return chance;
+}
+
+int pilotAusweichen(const std::string& pilot, const std::string& firmenname)
+{
+    int abzug = 0;
+    for (const Pilotrang& r : kPilotRaenge) {
+        if (pilot == r.name) {
+            abzug += r.ausweichAbzug;
+        }
+    }
+    if (chefAnBord(pilot, firmenname)) {
+        abzug += kChefAusweichAbzug;
+    }
+    return abzug;
 }
 
 int bewegungsbudget(const Spielstand& s, const Kampffeld& k, int besitzer, int slot)

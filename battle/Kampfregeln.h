@@ -21,6 +21,13 @@ int struktur(const Spielstand& s, int besitzer, int slot);
 
 // Movement factor of a pilot: ranks move further, the company head furthest.
 double bewegungsfaktor(const std::string& pilot, const std::string& firmenname);
+// The shooter's pilot on a hit chance: its rank multiplies the chance by 1.09 (Fähnrich), 1.12
+// (Leutnant), 1.15 (Commander) or 1.2 (Captain), the company head aboard his own ship by 1.25; each
+// product is rounded down.
+double pilotTreffer(double chance, const std::string& pilot, const std::string& firmenname);
+// What the target's pilot takes off its evasion: 9, 12, 15 or 20 by rank, 25 for the company head
+// aboard his own ship.
+int pilotAusweichen(const std::string& pilot, const std::string& firmenname);
 // Movement points left in this combat round: Int(factor x combat speed) - points used.
 int bewegungsbudget(const Spielstand& s, const Kampffeld& k, int besitzer, int slot);
 // Works out which free cells the unit in `start` reaches with `budget` points (paths of orthogonal

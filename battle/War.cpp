@@ -695,19 +695,9 @@ constexpr int kRammPauseMs = 400;
 constexpr int kMaxErfahrung = 12;
 constexpr int kBatch = 50;
 
-struct Rangwert {
-    const char* rang;
-    double trefferFaktor;
-    int ausweichAbzug;
-};
-// The pilot ranks: hit chance factor of a shooter and evasion bonus of a target.
-constexpr std::array<Rangwert, 4> kRaenge = {{
-    {"Fähnrich", 1.09, 9}, {"Leutnant", 1.12, 12}, {"Commander", 1.15, 15}, {"Captain", 1.2, 20}}};
-constexpr double kChefTrefferFaktor = 1.25;
 // The hit chance is a byte; on its way it never leaves this range, far from both.
 constexpr double kHoechsteChance = 255.0;
 constexpr double kChanceGrenze = 1.0e9;
-constexpr int kChefAusweichAbzug = 25;
 
 double abstand(int spalteA, int zeileA, int spalteB, int zeileB)
 {
@@ -875,15 +865,7 @@ int War::trefferchanceBerechnen(int listenplatz, double distanz, int ziel, kampf
             chance = static_cast<double>(zahlen::Int(chance * 1.175));
         }
     }
-    const std::string& pilot = st.SchiffPilot[a][einheit];
-    for (const Rangwert& r : kRaenge) {
-        if (pilot == r.rang) {
-            chance = static_cast<double>(zahlen::Int(chance * r.trefferFaktor));
-        }
-    }
-    if (!pilot.empty() && pilot == st.FirmenName[a]) {
-        chance = static_cast<double>(zahlen::Int(chance * kChefTrefferFaktor));
-    }
+    chance = kampfregeln::pilotTreffer(chance, st.SchiffPilot[a][einheit], st.FirmenName[a]);
     // A pilot's experience from a saved game may be any number: the chance is held within what a whole
     // number keeps before it is rounded, and within 0 to 255 at the end.
     const double mitErfahrung = chance * (1 + st.PilotErfahrung[a][einheit].zahl() / 50);
@@ -893,15 +875,7 @@ int War::trefferchanceBerechnen(int listenplatz, double distanz, int ziel, kampf
     if (werte.klasse == waffenklasse::Strahl) {
         ausweichen -= 5 * static_cast<int>(zahlen::Int(distanz));
     }
-    const std::string& zielPilot = st.SchiffPilot[o][z];
-    for (const Rangwert& r : kRaenge) {
-        if (zielPilot == r.rang) {
-            ausweichen -= r.ausweichAbzug;
-        }
-    }
-    if (!zielPilot.empty() && zielPilot == st.FirmenName[o]) {
-        ausweichen -= kChefAusweichAbzug;
-    }
+    ausweichen -= kampfregeln::pilotAusweichen(st.SchiffPilot[o][z], st.FirmenName[o]);
     if (werte.klasse == waffenklasse::Rakete) {
         for (int k = 1; k <= grenzen::Ausstattung; ++k) {
             if (st.SchiffAusstattung[o][z][k] == "ELOGM") {

@@ -1,6 +1,7 @@
 #include "battle_ai/Gegnerrunde.h"
 
 #include "battle/Kampffeld.h"
+#include "battle/Kampfregeln.h"
 #include "battle_ai/Kampfanzeige.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
@@ -16,17 +17,6 @@
 // The computer unit's fire: the weapon loop over its list and the resolution of one shot.
 
 namespace {
-
-struct Rang {
-    std::string_view name;
-    double trefferFaktor;  // on the shooter's hit chance
-    int ausweichAbzug;     // off the evasion of a target it flies
-};
-constexpr std::array<Rang, 4> kRaenge = {{
-    {"Fähnrich", 1.09, 9}, {"Leutnant", 1.12, 12}, {"Commander", 1.15, 15}, {"Captain", 1.2, 20}}};
-// The company head aboard his own ship.
-constexpr double kChefTrefferFaktor = 1.25;
-constexpr int kChefAusweichAbzug = 25;
 
 struct Modul {
     std::string_view name;
@@ -108,15 +98,7 @@ Gegnerrunde::Schuss Gegnerrunde::schiessen(int k, gegnerwaffen::Werte werte, int
             }
         }
     }
-    const std::string& pilot = s_.SchiffPilot[seite_][einheit];
-    for (const Rang& r : kRaenge) {
-        if (pilot == r.name) {
-            chance = faktorAnwenden(chance, r.trefferFaktor);
-        }
-    }
-    if (!pilot.empty() && pilot == s_.FirmenName[seite_]) {
-        chance = faktorAnwenden(chance, kChefTrefferFaktor);
-    }
+    chance = kampfregeln::pilotTreffer(chance, s_.SchiffPilot[seite_][einheit], s_.FirmenName[seite_]);
 
     k_.FeindX = feld::spalte(ziel);
     k_.FeindY = feld::zeile(ziel);
@@ -159,15 +141,7 @@ Gegnerrunde::Schuss Gegnerrunde::schiessen(int k, gegnerwaffen::Werte werte, int
     if (werte.klasse == waffenklasse::Strahl) {
         ausweichen -= kAusweichenAbstand * static_cast<int>(zahlen::Int(abstand));
     }
-    const std::string& zielPilot = s_.SchiffPilot[o][z];
-    for (const Rang& r : kRaenge) {
-        if (zielPilot == r.name) {
-            ausweichen -= r.ausweichAbzug;
-        }
-    }
-    if (!zielPilot.empty() && zielPilot == s_.FirmenName[o]) {
-        ausweichen -= kChefAusweichAbzug;
-    }
+    ausweichen -= kampfregeln::pilotAusweichen(s_.SchiffPilot[o][z], s_.FirmenName[o]);
     if (werte.klasse == waffenklasse::Rakete || werte.klasse == waffenklasse::Torpedo) {
         for (int e = 1; e <= grenzen::Ausstattung; ++e) {
             if (s_.SchiffAusstattung[o][z][e] == kElogm) {
