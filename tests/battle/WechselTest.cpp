@@ -18,6 +18,19 @@ protected:
         BattleTest::SetUp();
         QObject::connect(&war(), &QWidget::windowTitleChanged, [this](const QString& t) { titel.push_back(ui::ss(t)); });
     }
+    // A hostile pirate with a laser, unable to move, stands right of company 1's ship in row 5.
+    void piratMitLaserDaneben()
+    {
+        einheit(1, 1, 5);
+        einheit(5, 1, 29);
+        feinde(1, 5);
+        state().SchiffAusstattung[5][1][1] = "Laser";
+        state().SchiffGefecht[5][1] = 0;
+        aufstellen();
+        stellen(1, 1, feld::zelle(5, 5));
+        stellen(5, 1, feld::zelle(6, 5));
+    }
+
     std::vector<std::string> titel;
 };
 
@@ -140,14 +153,7 @@ TEST_F(WechselTest, RueckzugGibtDieRundeAb)
 
 TEST_F(WechselTest, DerPiratSchiesstUndDerSchirmZeigtEs)
 {
-    einheit(1, 1, 5);
-    einheit(5, 1, 29);
-    feinde(1, 5);
-    state().SchiffAusstattung[5][1][1] = "Laser";
-    state().SchiffGefecht[5][1] = 0;
-    aufstellen();
-    stellen(1, 1, feld::zelle(5, 5));
-    stellen(5, 1, feld::zelle(6, 5));
+    piratMitLaserDaneben();
     war().Struktur[1][1] = 20;
     // The pirate's search, its roll (a hit) and the target's silence.
     random().script({0.0, 0.0, 0.0});
@@ -171,14 +177,7 @@ TEST_F(WechselTest, DerPiratSchiesstUndDerSchirmZeigtEs)
 
 TEST_F(WechselTest, DiePiratenEliminierenDieStaffelUndDieKarteFolgt)
 {
-    einheit(1, 1, 5);
-    einheit(5, 1, 29);
-    feinde(1, 5);
-    state().SchiffAusstattung[5][1][1] = "Laser";
-    state().SchiffGefecht[5][1] = 0;
-    aufstellen();
-    stellen(1, 1, feld::zelle(5, 5));
-    stellen(5, 1, feld::zelle(6, 5));
+    piratMitLaserDaneben();
     war().Struktur[1][1] = 2;
     // Search, roll, and the two cries of the company's ship, both silent.
     random().script({0.0, 0.0, 0.0, 0.0});
