@@ -133,26 +133,28 @@ void Hausoption::rebuild()
     Label3->setBorderStyle(0);
 }
 
+int Hausoption::waehlen(std::array<ui::ClickLabel*, 5>& gruppe, int index)
+{
+    const int c = host_.state().AktuellerSpieler;
+    if (index < 1 || index > kOptionen || c < partei::ErsteFirma || c > partei::LetzteFirma) {
+        return 0;
+    }
+    rahmen(gruppe, index);
+    return c;
+}
+
 void Hausoption::Label1_Click(int index)
 {
-    Spielstand& s = host_.state();
-    const int c = s.AktuellerSpieler;
-    if (index < 1 || index > kOptionen || c < partei::ErsteFirma || c > partei::LetzteFirma) {
-        return;
+    if (const int c = waehlen(Label1, index)) {
+        host_.state().AkademieOption[c] = static_cast<std::uint8_t>(index);
     }
-    rahmen(Label1, index);
-    s.AkademieOption[c] = static_cast<std::uint8_t>(index);
 }
 
 void Hausoption::Label4_Click(int index)
 {
-    Spielstand& s = host_.state();
-    const int c = s.AktuellerSpieler;
-    if (index < 1 || index > kOptionen || c < partei::ErsteFirma || c > partei::LetzteFirma) {
-        return;
+    if (const int c = waehlen(Label4, index)) {
+        host_.state().LaborOption[c] = static_cast<std::uint8_t>(index);
     }
-    rahmen(Label4, index);
-    s.LaborOption[c] = static_cast<std::uint8_t>(index);
 }
 
 void Hausoption::Label3_Click()

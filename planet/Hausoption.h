@@ -45,4 +45,8 @@ protected:
 
 private:
     void rahmen(std::array<ui::ClickLabel*, 5>& gruppe, int gewaehlt);
+    // Frames choice `index` (1..4) of a group for the company whose turn it is and returns that
+    // company, which then takes the choice; 0 (nothing framed) for another index or a side that is no
+    // company.
+    int waehlen(std::array<ui::ClickLabel*, 5>& gruppe, int index);
 };
