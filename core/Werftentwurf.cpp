@@ -66,6 +66,19 @@ T feld(long long wert)
 // A number as the designer's lines write it, with its leading blank when not negative.
 std::string str(int wert) { return zahlen::Str(static_cast<long long>(wert)); }
 
+// The names of a catalogue's entries whose technology the company has researched, in catalogue order.
+template <typename Katalog>
+std::vector<std::string> erforschteNamen(const Spielstand& s, int firma, const Katalog& katalog)
+{
+    std::vector<std::string> namen;
+    for (const auto& eintrag : katalog) {
+        if (s.Erforscht[firma][eintrag.technologie]) {
+            namen.emplace_back(eintrag.name);
+        }
+    }
+    return namen;
+}
+
 } // namespace
 
 Werftentwurf EntwurfOeffnen(const Spielstand& s, int firma, int slot)
@@ -91,24 +104,12 @@ Werftentwurf EntwurfOeffnen(const Spielstand& s, int firma, int slot)
 
 std::vector<std::string> ErforschteTeile(const Spielstand& s, int firma)
 {
-    std::vector<std::string> namen;
-    for (const werftkatalog::Ausstattungsteil& t : werftkatalog::ausstattungsteile()) {
-        if (s.Erforscht[firma][t.technologie]) {
-            namen.emplace_back(t.name);
-        }
-    }
-    return namen;
+    return erforschteNamen(s, firma, werftkatalog::ausstattungsteile());
 }
 
 std::vector<std::string> ErforschteAntriebe(const Spielstand& s, int firma)
 {
-    std::vector<std::string> namen;
-    for (const werftkatalog::Antrieb& a : werftkatalog::antriebe()) {
-        if (s.Erforscht[firma][a.technologie]) {
-            namen.emplace_back(a.name);
-        }
-    }
-    return namen;
+    return erforschteNamen(s, firma, werftkatalog::antriebe());
 }
 
 std::string Panzerungszeile(const Werftentwurf& e) { return "Panzerung: " + str(e.panzerung); }
