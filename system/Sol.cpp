@@ -9,6 +9,7 @@
 #include "planet/Planeten.h"
 #include "start/Zugwechsel.h"
 #include "system/Datenblatt.h"
+#include "system/Sternkarte.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
 #include "ui/Host.h"
@@ -57,7 +58,7 @@ constexpr int kZeilenHoehe = 16;
 constexpr int kListeLinks = 448;
 constexpr int kListeOben = 48;
 constexpr int kListeBreite = 130;
-constexpr int kMarkerGroesse = 8;
+constexpr int kMarkerGroesse = Sternkarte::kMarkerGroesse;
 
 const char* const kPrompt = "Auf Bestimmungsort doppelklicken";
 const char* const kKeinSchiff = "Sie haben kein Schiff an diesem Ort";
@@ -120,8 +121,7 @@ QPixmap sternenhimmel()
     return bild;
 }
 
-// The green dot beside a reached planet or a list row with a unit; a ready picture, so that moving it
-// with its planet costs no more than moving the planet.
+// The green dot beside a reached planet or a list row with a unit, drawn once.
 QPixmap markerBild()
 {
     QPixmap bild(kMarkerGroesse, kMarkerGroesse);
@@ -161,34 +161,30 @@ void Sol::baueFenster()
     ui::Pictures& bilder = host_.pictures();
     const QPixmap punkt = markerBild();
 
-    Picture1 = new QLabel(this);
-    Picture1->setGeometry(0, 0, kBreite, kHoehe);
-    QPixmap hintergrund = bilder.get(QStringLiteral("hintergrund_sol"), QSize(kBreite, kHoehe));
-    Picture1->setPixmap(hintergrund.isNull() ? sternenhimmel() : hintergrund);
-    Picture1->setMouseTracking(true);
-    Picture1->installEventFilter(this);
-
-    const int sonnePixel = kSonneGroesse / kTwipsProPixel;
-    Sonne = new ui::ClickLabel(Picture1);
-    Sonne->setHoverHighlight(false);
-    Sonne->setGeometry(kSonneLinks / kTwipsProPixel, kSonneOben / kTwipsProPixel, sonnePixel, sonnePixel);
-    Sonne->setPixmap(bildOder(bilder, QStringLiteral("sonne"), QSize(sonnePixel, sonnePixel), QColor(255, 190, 40)));
+    // The sun never moves: it goes into the background, which the map then only copies from.
+    QPixmap himmel(kBreite, kHoehe);
+    himmel.fill(palette().color(QPalette::Window));
+    {
+        QPainter painter(&himmel);
+        const QPixmap hintergrund = bilder.get(QStringLiteral("hintergrund_sol"), QSize(kBreite, kHoehe));
+        painter.drawPixmap(0, 0, hintergrund.isNull() ? sternenhimmel() : hintergrund);
+        const int sonnePixel = kSonneGroesse / kTwipsProPixel;
+        painter.drawPixmap(kSonneLinks / kTwipsProPixel, kSonneOben / kTwipsProPixel,
+                           bildOder(bilder, QStringLiteral("sonne"), QSize(sonnePixel, sonnePixel), QColor(255, 190, 40)));
+    }
 
     static const std::array<QColor, 7> ersatzFarbe{QColor(), QColor(200, 90, 40), QColor(190, 160, 90),
                                                    QColor(130, 130, 150), QColor(60, 160, 80),
                                                    QColor(200, 200, 60), QColor(150, 200, 230)};
+    std::array<QPixmap, 7> planeten{};
     for (int i = 1; i <= kAnzahlPlaneten; ++i) {
         const int g = kPlanetGroesse[i];
-        auto* planet = new ui::ClickLabel(Picture1);
-        planet->setHoverHighlight(false);
-        planet->resize(g, g);
-        planet->setPixmap(bildOder(bilder, QStringLiteral("sol_planet_%1").arg(i), QSize(g, g), ersatzFarbe[i]));
-        planet->setToolTip(ui::qs(planetName(i)));
-        connect(planet, &ui::ClickLabel::clicked, this, [this, i] { Planet_Click(i); });
-        connect(planet, &ui::ClickLabel::doubleClicked, this, [this, i] { Planet_DblClick(i); });
-        Planet[i] = planet;
-        Shape1[i - 1] = marker(Picture1, punkt);
+        Planet[i] = QRect(0, 0, g, g);
+        planeten[i] = bildOder(bilder, QStringLiteral("sol_planet_%1").arg(i), QSize(g, g), ersatzFarbe[i]);
     }
+    Picture1 = new Sternkarte(*this, this);
+    Picture1->setGeometry(0, 0, kBreite, kHoehe);
+    Picture1->setBilder(himmel, planeten, punkt);
 
     Label1 = new QLabel(this);
     Label1->setGeometry(kListeLinks - 16, 12, kBreite - kListeLinks + 4, 26);
@@ -278,8 +274,9 @@ void Sol::rebuild()
                           + kSonneGroesse / 2.0F;
         Umlaufwinkel[i] = static_cast<double>(zahlen::Int(kStartwinkelBereich * host_.random().Rnd()));
         setzePlanet(i, static_cast<float>(kStartLinks[i]), static_cast<float>(kStartOben));
-        Shape1[i - 1]->setVisible(s.Besucht[c][i]);
+        Shape1[i - 1] = s.Besucht[c][i];
     }
+    Picture1->update();
 
     Zeilenmarker();
 
@@ -304,10 +301,15 @@ void Sol::setzePlanet(int planet, float links, float oben)
 {
     planetLinks_[planet] = links;
     planetOben_[planet] = oben;
-    ui::ClickLabel* bild = Planet[planet];
-    bild->move(pixel(links), pixel(oben));
-    QLabel* m = Shape1[planet - 1];
-    m->move(bild->x() + bild->width() + 2, bild->y() + (bild->height() - kMarkerGroesse) / 2);
+    const QPoint ecke(pixel(links), pixel(oben));
+    if (ecke == Planet[planet].topLeft()) {
+        return;
+    }
+    // Only the planet's old and new place are painted again, each planet for itself: six small
+    // rectangles cost far less than one around all of them, which is nearly the whole map.
+    const QRect vorher = Picture1->flaeche(planet);
+    Planet[planet].moveTopLeft(ecke);
+    Picture1->update(vorher | Picture1->flaeche(planet));
 }
 
 void Sol::Timer1_Timer()
@@ -318,9 +320,7 @@ void Sol::Timer1_Timer()
     }
     const float cx = kSonneLinks + kSonneGroesse / 2.0F;
     const float cy = kSonneOben + kSonneGroesse / 2.0F;
-    QRect bewegt;
     for (int i = 1; i <= kAnzahlPlaneten; ++i) {
-        bewegt |= Planet[i]->geometry() | Shape1[i - 1]->geometry();
         Umlaufwinkel[i] += Umlaufgeschwindigkeit[i] / kTeilerProTick;
         if (Umlaufwinkel[i] >= kWinkelGrenze) {
             // The angle starts again from 0; the planet stays where it is for this step.
@@ -330,11 +330,7 @@ void Sol::Timer1_Timer()
         const auto links = static_cast<float>(cx + Umlaufradius[i] * std::cos(Umlaufwinkel[i]));
         const auto oben = static_cast<float>(cy + Umlaufradius[i] * std::sin(Umlaufwinkel[i]));
         setzePlanet(i, links, oben);
-        bewegt |= Planet[i]->geometry() | Shape1[i - 1]->geometry();
     }
-    // One rectangle around everything that moved is repainted in one plain copy, which costs far less
-    // than the many small pieces the single moves would leave.
-    Picture1->update(bewegt);
 }
 
 void Sol::showEvent(QShowEvent* event)
@@ -352,9 +348,6 @@ void Sol::hideEvent(QHideEvent* event)
 
 bool Sol::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Picture1 && event->type() == QEvent::MouseMove) {
-        Form_MouseMove();
-    }
     if (watched == List1 && event->type() == QEvent::KeyPress) {
         return zeileMitTaste(static_cast<QKeyEvent*>(event)->key());
     }

@@ -2,6 +2,7 @@
 
 #include "ui/Screen.h"
 
+#include <QRect>
 #include <QTimer>
 
 #include <array>
@@ -12,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class Sternkarte;
 
 namespace ui {
 class ClickLabel;
@@ -29,7 +31,7 @@ public:
     // The build-up at every showing: music, mode, captions, new orbits, markers, preselected row.
     void rebuild() override;
 
-    // One animation step of all six planets.
+    // One animation step of all six planets; the map paints again only the places of those that moved.
     void Timer1_Timer();
     // Choosing a location: the selected row, or planet 1 to 6.
     void List1_Click();
@@ -60,14 +62,12 @@ public:
     // The animation steps every 16 ms (about 60 frames a second).
     static constexpr int kTimerIntervall = 16;
 
-    // Controls, named as the game names them; arrays indexed as given (Planet 1 to 6).
-    QLabel* Picture1 = nullptr;
-    ui::ClickLabel* Sonne = nullptr;
-    std::array<ui::ClickLabel*, 7> Planet{};
+    // Controls, named as the game names them; arrays indexed as given. Picture1 paints the sun, the
+    // planets and their markers from the model below.
+    Sternkarte* Picture1 = nullptr;
     QListWidget* List1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
-    std::array<QLabel*, 6> Shape1{};
     std::array<QLabel*, 23> Shape2{};
     QLabel* Label1 = nullptr;
     ui::ClickLabel* Label2 = nullptr;
@@ -77,6 +77,11 @@ public:
     std::array<double, 7> Umlaufgeschwindigkeit{};
     std::array<double, 7> Umlaufwinkel{};
     std::array<float, 7> Umlaufradius{};
+
+    // The planet pictures as the map draws them, indexed 1 to 6: where each stands and how large it is,
+    // in pixels. Shape1[planet - 1]: the marker beside the planet shows (the company has reached it).
+    std::array<QRect, 7> Planet{};
+    std::array<bool, 6> Shape1{};
 
 protected:
     // Closing the map by its frame: the back button in destination mode, otherwise a return to the

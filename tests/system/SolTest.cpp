@@ -101,7 +101,7 @@ TEST_F(SolTest, MarkersShowReachedPlanetsAndRowsWithAUnitInSlotsUpTo100)
     state().SchiffTyp[2][1] = 1;
     sol().rebuild();
     for (int i = 1; i <= 6; ++i) {
-        EXPECT_EQ(!sol().Shape1[i - 1]->isHidden(), i == 2 || i == 5) << i;
+        EXPECT_EQ(sol().Shape1[i - 1], i == 2 || i == 5) << i;
     }
     for (int row = 0; row < 23; ++row) {
         EXPECT_EQ(!sol().Shape2[row]->isHidden(), row == zeileVon("nav d")) << row;
@@ -119,7 +119,7 @@ TEST_F(SolTest, EachShowingPutsThePlanetsOnTheirLineAtNewWholeNumberAngles)
         EXPECT_FLOAT_EQ(sol().planetOben(i), 3720.0F) << i;
         EXPECT_DOUBLE_EQ(sol().Umlaufwinkel[i], winkel[i]) << i;
         // The radius is the centre distance plus the sun's full width.
-        const float halbePlanet = static_cast<float>(sol().Planet[i]->width() * Sol::kTwipsProPixel) / 2.0F;
+        const float halbePlanet = static_cast<float>(sol().Planet[i].width() * Sol::kTwipsProPixel) / 2.0F;
         EXPECT_FLOAT_EQ(sol().Umlaufradius[i],
                         static_cast<float>(links[i]) + halbePlanet - Sol::kSonneLinks + Sol::kSonneGroesse / 2.0F)
             << i;
@@ -139,7 +139,8 @@ TEST_F(SolTest, ATickMovesEachPlanetAlongItsCircleAroundTheSun)
         EXPECT_DOUBLE_EQ(sol().Umlaufwinkel[i], w) << i;
         EXPECT_NEAR(sol().planetLinks(i), cx + sol().Umlaufradius[i] * std::cos(w), 0.01) << i;
         EXPECT_NEAR(sol().planetOben(i), cy + sol().Umlaufradius[i] * std::sin(w), 0.01) << i;
-        EXPECT_EQ(sol().Planet[i]->x(), std::lround(sol().planetLinks(i) / Sol::kTwipsProPixel)) << i;
+        EXPECT_EQ(sol().Planet[i].x(), std::lround(sol().planetLinks(i) / Sol::kTwipsProPixel)) << i;
+        EXPECT_EQ(sol().Planet[i].y(), std::lround(sol().planetOben(i) / Sol::kTwipsProPixel)) << i;
     }
 }
 
