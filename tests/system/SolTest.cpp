@@ -4,17 +4,26 @@
 #include "core/Route.h"
 #include "core/StartWerte.h"
 #include "planet/Planeten.h"
+#include "system/Sternkarte.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
+#include "ui/Pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -597,6 +606,163 @@ TEST_F(SolTest, ShowingTheMapClosesBattleMusicAndStartsTheBackgroundOnce)
     platform().background.setReachedEnd(true);
     sol().rebuild();
     EXPECT_EQ(platform().background.commands, (std::vector<std::string>{"play"}));
+}
+
+// Collects the regions the map widget is asked to paint.
+class Malprotokoll : public QObject {
+public:
+    QRegion gemalt;
+    int malungen = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            gemalt += static_cast<QPaintEvent*>(event)->region();
+            ++malungen;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Shows the map with planets 2 and 5 reached, the planets on their orbits, and every paint it asked for done.
+class SolMalTest : public SolTest {
+protected:
+    void SetUp() override
+    {
+        SolTest::SetUp();
+        state().Besucht[1][2] = true;
+        state().Besucht[1][5] = true;
+        random().script({0.0, 0.15, 0.35, 0.55, 0.75, 0.95});
+        sol().present();
+        // The ticks are the test's own; the first takes the planets from their line onto their orbits.
+        sol().Timer1.stop();
+        sol().Timer1_Timer();
+        QCoreApplication::processEvents();
+    }
+
+    void malen() { QCoreApplication::processEvents(); }
+};
+
+TEST_F(SolMalTest, ATickPaintsOnlyTheOldAndNewPlacesOfThePlanetsThatMoved)
+{
+    std::array<QRect, 7> vorher{};
+    for (int i = 1; i <= 6; ++i) {
+        vorher[i] = sol().Picture1->flaeche(i);
+    }
+    // Planet 6 creeps: its picture stays on the same pixels for this one tick.
+    sol().Umlaufgeschwindigkeit[6] = 0.001;
+    Malprotokoll protokoll;
+    sol().Picture1->installEventFilter(&protokoll);
+    sol().Timer1_Timer();
+    malen();
+    sol().Picture1->removeEventFilter(&protokoll);
+
+    ASSERT_GT(protokoll.malungen, 0);
+    QRegion erlaubt;
+    for (int i = 1; i <= 5; ++i) {
+        const QRect nachher = sol().Picture1->flaeche(i);
+        ASSERT_NE(nachher, vorher[i]) << i;
+        // The old place is cleared and the new one drawn, the marker with its planet.
+        EXPECT_EQ(protokoll.gemalt.intersected(vorher[i]), QRegion(vorher[i])) << i;
+        EXPECT_EQ(protokoll.gemalt.intersected(nachher), QRegion(nachher)) << i;
+        erlaubt += vorher[i].united(nachher);
+    }
+    EXPECT_EQ(sol().Picture1->flaeche(6), vorher[6]);
+    EXPECT_EQ(protokoll.gemalt.subtracted(erlaubt), QRegion()) << "painted beyond the planets' places";
+    EXPECT_FALSE(protokoll.gemalt.intersects(vorher[6]));
+}
+
+TEST_F(SolMalTest, ATickInWhichNoPlanetChangesItsPixelsPaintsNothing)
+{
+    for (int i = 1; i <= 6; ++i) {
+        sol().Umlaufgeschwindigkeit[i] = 0.0;
+    }
+    Malprotokoll protokoll;
+    sol().Picture1->installEventFilter(&protokoll);
+    sol().Timer1_Timer();
+    malen();
+    sol().Picture1->removeEventFilter(&protokoll);
+    EXPECT_EQ(protokoll.malungen, 0);
+}
+
+TEST_F(SolMalTest, ManyTicksPaintedPieceByPieceLeaveTheSamePictureAsAFreshPainting)
+{
+    for (int tick = 0; tick < 300; ++tick) {
+        sol().Timer1_Timer();
+        malen();
+    }
+    QScreen* bildschirm = sol().screen();
+    ASSERT_NE(bildschirm, nullptr);
+    const QImage aufDemSchirm = bildschirm->grabWindow(sol().winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage frisch = sol().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(aufDemSchirm.size(), frisch.size());
+    EXPECT_TRUE(aufDemSchirm == frisch) << "a planet or marker left a trail or a gap";
+}
+
+TEST_F(SolMalTest, TheMapDrawsEachPlanetAndTheMarkersOfReachedPlanetsWhereTheModelPutsThem)
+{
+    sol().Timer1_Timer();
+    const QImage bild = sol().Picture1->grab().toImage();
+    const QImage leer = app().pictures().get(QStringLiteral("hintergrund_sol"), sol().Picture1->size()).toImage();
+    for (int i = 1; i <= 6; ++i) {
+        const QPoint mitte = sol().Planet[i].center();
+        EXPECT_NE(bild.pixel(mitte), leer.pixel(mitte)) << i;
+        const QPoint marker = Sternkarte::markerNeben(sol().Planet[i]).center();
+        EXPECT_EQ(bild.pixel(marker) != leer.pixel(marker), i == 2 || i == 5) << i;
+    }
+}
+
+TEST_F(SolMalTest, AClickOnAPlanetPictureChoosesItAndAClickBesideItNothing)
+{
+    state().Ansicht[1] = "nav k";
+    const QRect weit = sol().Planet[4].adjusted(-40, -40, 40, 40);
+    QPoint daneben = weit.topLeft();
+    for (int i = 1; i <= 6; ++i) {
+        ASSERT_FALSE(sol().Planet[i].contains(daneben)) << i;
+    }
+    QTest::mouseClick(sol().Picture1, Qt::LeftButton, {}, daneben);
+    EXPECT_EQ(state().Ansicht[1], "nav k");
+    QTest::mouseClick(sol().Picture1, Qt::RightButton, {}, sol().Planet[4].center());
+    EXPECT_EQ(state().Ansicht[1], "nav k");
+
+    QTest::mouseClick(sol().Picture1, Qt::LeftButton, {}, sol().Planet[4].center());
+    EXPECT_EQ(state().Ansicht[1], "4 - ARKTURUS");
+    EXPECT_EQ(sol().List1->currentRow(), 10);
+}
+
+TEST_F(SolMalTest, APressOnAPlanetAndAReleaseAfterItHasMovedAwayIsNoClick)
+{
+    state().Ansicht[1] = "nav k";
+    const QPoint auf = sol().Planet[1].center();
+    QTest::mousePress(sol().Picture1, Qt::LeftButton, {}, auf);
+    for (int tick = 0; tick < 30; ++tick) {
+        sol().Timer1_Timer();
+    }
+    ASSERT_FALSE(sol().Planet[1].contains(auf));
+    QTest::mouseRelease(sol().Picture1, Qt::LeftButton, {}, auf);
+    EXPECT_EQ(state().Ansicht[1], "nav k");
+}
+
+TEST_F(SolMalTest, ADoubleClickOnAReachedPlanetEntersIt)
+{
+    app().planeten().setEnabled(false);
+    const QPoint mitte = sol().Planet[2].center();
+    QTest::mouseClick(sol().Picture1, Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(sol().Picture1, Qt::LeftButton, {}, mitte);
+    EXPECT_EQ(state().VorigeAnsicht[1], "2 - TARD");
+    EXPECT_FALSE(sol().isVisible());
+    EXPECT_TRUE(app().planeten().isEnabled());
+}
+
+TEST_F(SolMalTest, TheMouseRestingOnAPlanetShowsItsName)
+{
+    for (int i : {1, 4, 6}) {
+        const QPoint mitte = sol().Planet[i].center();
+        QHelpEvent hilfe(QEvent::ToolTip, mitte, sol().Picture1->mapToGlobal(mitte));
+        QCoreApplication::sendEvent(sol().Picture1, &hilfe);
+        EXPECT_EQ(QToolTip::text().toStdString(), planetName(i)) << i;
+    }
 }
 
 } // namespace
