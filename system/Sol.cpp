@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadialGradient>
+#include <QRegion>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -297,19 +298,17 @@ void Sol::Zeilenmarker()
     }
 }
 
-void Sol::setzePlanet(int planet, float links, float oben)
+QRect Sol::setzePlanet(int planet, float links, float oben)
 {
     planetLinks_[planet] = links;
     planetOben_[planet] = oben;
     const QPoint ecke(pixel(links), pixel(oben));
     if (ecke == Planet[planet].topLeft()) {
-        return;
+        return {};
     }
-    // Only the planet's old and new place are painted again, each planet for itself: six small
-    // rectangles cost far less than one around all of them, which is nearly the whole map.
     const QRect vorher = Picture1->flaeche(planet);
     Planet[planet].moveTopLeft(ecke);
-    Picture1->update(vorher | Picture1->flaeche(planet));
+    return vorher | Picture1->flaeche(planet);
 }
 
 void Sol::Timer1_Timer()
@@ -320,6 +319,7 @@ void Sol::Timer1_Timer()
     }
     const float cx = kSonneLinks + kSonneGroesse / 2.0F;
     const float cy = kSonneOben + kSonneGroesse / 2.0F;
+    QRegion bewegt;
     for (int i = 1; i <= kAnzahlPlaneten; ++i) {
         Umlaufwinkel[i] += Umlaufgeschwindigkeit[i] / kTeilerProTick;
         if (Umlaufwinkel[i] >= kWinkelGrenze) {
@@ -329,7 +329,14 @@ void Sol::Timer1_Timer()
         }
         const auto links = static_cast<float>(cx + Umlaufradius[i] * std::cos(Umlaufwinkel[i]));
         const auto oben = static_cast<float>(cy + Umlaufradius[i] * std::sin(Umlaufwinkel[i]));
-        setzePlanet(i, links, oben);
+        bewegt += setzePlanet(i, links, oben);
+    }
+    // Only the old and new places of the planets that moved are painted again, each planet's for
+    // itself: a few small rectangles cost far less than one around all of them, which is nearly the
+    // whole map. The picture is painted at once, within the tick, which spares the event loop a
+    // second wake-up for every frame.
+    if (!bewegt.isEmpty()) {
+        Picture1->repaint(bewegt);
     }
 }
 

@@ -94,7 +94,9 @@ protected:
 private:
     void Form_Load();
     void baueFenster();
-    void setzePlanet(int planet, float links, float oben);
+    // Puts a planet's picture where its place in twips falls; returns what that changes on the map,
+    // the old and the new place, or nothing when the picture keeps its pixels.
+    QRect setzePlanet(int planet, float links, float oben);
     void waehleZeile(int row);
     // Enter the location or give the order; `ausListe` tells a list double-click from a planet's.
     void doppelklick(bool ausListe);
