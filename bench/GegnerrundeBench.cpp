@@ -106,8 +106,10 @@ void BM_ComputerrundeSechzigGegenDreissig(benchmark::State& state)
         benchmark::DoNotOptimize(runde.computerRunde());
         zeilen = anzeige.zeilen();
     }
-    // The log lines of one round show that the units did move and fire.
-    state.counters["Protokollzeilen"] = zeilen;
+    // Log lines show that the units did move and fire; a round without any measured nothing.
+    if (zeilen == 0) {
+        state.SkipWithError("the computer round logged no shot");
+    }
 }
 BENCHMARK(BM_ComputerrundeSechzigGegenDreissig)->Unit(benchmark::kMicrosecond);
 

@@ -41,9 +41,8 @@ constexpr int kHoechstSpeed = 10;
 // The planets start every showing on one horizontal line to the right of the sun (twips).
 constexpr std::array<int, 7> kStartLinks{0, 3024, 3348, 3564, 3888, 4212, 4680};
 constexpr int kStartOben = 3720;
-// Angular speed per planet; a tick adds a fortieth of it to the angle.
+// Angular speed per planet; a tick adds kTeilerProTick-th of it to the angle.
 constexpr std::array<double, 7> kGeschwindigkeit{0.0, 0.9, 0.7, 0.5, 0.3, 0.2, 0.1};
-constexpr double kTeilerProTick = 40.0;
 // The angle starts again from 0 once it reaches this many radians.
 constexpr double kWinkelGrenze = 90.0;
 constexpr int kStartwinkelBereich = 10;
@@ -321,7 +320,7 @@ void Sol::Timer1_Timer()
     const float cy = kSonneOben + kSonneGroesse / 2.0F;
     QRegion bewegt;
     for (int i = 1; i <= kAnzahlPlaneten; ++i) {
-        Umlaufwinkel[i] += Umlaufgeschwindigkeit[i] / kTeilerProTick;
+        Umlaufwinkel[i] += Umlaufgeschwindigkeit[i] / Sol::kTeilerProTick;
         if (Umlaufwinkel[i] >= kWinkelGrenze) {
             // The angle starts again from 0; the planet stays where it is for this step.
             Umlaufwinkel[i] = 0.0;

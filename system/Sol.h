@@ -59,8 +59,12 @@ public:
     static constexpr int kSonneLinks = 2445;
     static constexpr int kSonneOben = 3495;
     static constexpr int kSonneGroesse = 900;
-    // The animation steps every 16 ms (about 60 frames a second).
-    static constexpr int kTimerIntervall = 16;
+    // The orbit ticks 40 times a second: smooth enough for planets that move a few pixels a tick, and
+    // few enough painted frames to keep the map quiet while it animates.
+    static constexpr int kTimerIntervall = 25;
+    // A tick adds the planet's speed divided by this to its angle: a fortieth every 16 ms, the speed
+    // the planets have always had, whatever the tick.
+    static constexpr double kTeilerProTick = 40.0 * 16.0 / kTimerIntervall;
 
     // Controls, named as the game names them; arrays indexed as given. Picture1 paints the sun, the
     // planets and their markers from the model below.

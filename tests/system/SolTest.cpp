@@ -144,7 +144,7 @@ TEST_F(SolTest, ATickMovesEachPlanetAlongItsCircleAroundTheSun)
     const double cx = Sol::kSonneLinks + Sol::kSonneGroesse / 2.0;
     const double cy = Sol::kSonneOben + Sol::kSonneGroesse / 2.0;
     for (int i = 1; i <= 6; ++i) {
-        const double w = (i - 1) + speed[i] / 40.0;
+        const double w = (i - 1) + speed[i] / Sol::kTeilerProTick;
         EXPECT_DOUBLE_EQ(sol().Umlaufwinkel[i], w) << i;
         EXPECT_NEAR(sol().planetLinks(i), cx + sol().Umlaufradius[i] * std::cos(w), 0.01) << i;
         EXPECT_NEAR(sol().planetOben(i), cy + sol().Umlaufradius[i] * std::sin(w), 0.01) << i;
@@ -159,13 +159,13 @@ TEST_F(SolTest, AnAngleReaching90StartsAgainFromZeroAndThePlanetWaitsOneStep)
     sol().Timer1_Timer();
     const float links = sol().planetLinks(1);
     const float oben = sol().planetOben(1);
-    sol().Umlaufwinkel[1] = 90.0 - 0.9 / 40.0;
+    sol().Umlaufwinkel[1] = 90.0 - 0.9 / Sol::kTeilerProTick;
     sol().Timer1_Timer();
     EXPECT_EQ(sol().Umlaufwinkel[1], 0.0);
     EXPECT_EQ(sol().planetLinks(1), links);
     EXPECT_EQ(sol().planetOben(1), oben);
     sol().Timer1_Timer();
-    EXPECT_DOUBLE_EQ(sol().Umlaufwinkel[1], 0.9 / 40.0);
+    EXPECT_DOUBLE_EQ(sol().Umlaufwinkel[1], 0.9 / Sol::kTeilerProTick);
     EXPECT_NE(sol().planetLinks(1), links);
 }
 
@@ -173,7 +173,7 @@ TEST_F(SolTest, TheAnimationRunsOnlyWhileTheMapIsShown)
 {
     sol().present();
     EXPECT_TRUE(sol().Timer1.isActive());
-    EXPECT_EQ(sol().Timer1.interval(), 16);
+    EXPECT_EQ(sol().Timer1.interval(), 25);
     sol().hide();
     EXPECT_FALSE(sol().Timer1.isActive());
     // A tick that arrives while hidden moves nothing and switches the timer off.
