@@ -404,8 +404,16 @@ private:
     long long ganzeZahl(const char* name)
     {
         const std::string_view text = zahlText(name);
-        const double gelesen = zahlWert(text, name);
         constexpr double kGrenze = 9.0e15;
+        // Most fields are plain whole numbers: read them as such, and anything else (a sign, a point,
+        // an exponent) as a number that is then rounded.
+        long long ganz = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), ganz);
+        constexpr long long kGrenzeGanz = 9'000'000'000'000'000LL;
+        if (r.ec == std::errc() && r.ptr == text.data() + text.size() && ganz >= -kGrenzeGanz && ganz <= kGrenzeGanz) {
+            return ganz;
+        }
+        const double gelesen = zahlWert(text, name);
         if (std::fabs(gelesen) > kGrenze) {
             fehler(std::string(name) + " " + zitat(text) + " liegt außerhalb des Zahlenbereichs.");
         }
