@@ -261,6 +261,9 @@ void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
         return;
     }
     if (!istPlanet(stand.VorigeAnsicht[firma])) {
+        // The map is the company's screen; the planet screen behind it waits disabled, whatever the
+        // round end (the election holds and frees every screen) did to it.
+        planeten.setEnabled(false);
         sol.present();
     } else {
         sol.hide();

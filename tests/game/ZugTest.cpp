@@ -181,3 +181,34 @@ TEST_F(ZugTest, TurnOnTheMapRepairsAtAWorkshopAndLogsItOnTheMap)
 }
 
 } // namespace
+
+namespace {
+
+using ZugTest = Spiel;
+
+TEST_F(ZugTest, AfterTheElectionRoundACompanyOnTheMapHasNoPlanetScreenToClick)
+{
+    neuesSpiel({"Nova"}, 3);
+    Spielstand& s = state();
+    Planeten& planeten = app().planeten();
+    friedlich(1);
+    hoechsteWuerfe();
+    // The round that ends is the 19th: the next one holds the election, which the company wins and
+    // plays on as president.
+    s.Runde = 19;
+    s.Ruf[1] = 1.0e6f;
+    platform().answer(ui::Answer::Yes, "Nova, Sie haben die Präsidentschaftswahlen");
+
+    planeten.Label14_Click();
+    ASSERT_TRUE(app().sol().isVisible());
+    app().sol().Command1_Click();
+    EXPECT_EQ(s.Runde, 20);
+    EXPECT_EQ(s.Ansicht[1], "");
+    // The company still looks at the system: the map is its screen, the planet screen behind it
+    // stays out of reach as before the election.
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_TRUE(app().sol().isEnabled());
+    EXPECT_FALSE(planeten.isEnabled());
+}
+
+} // namespace
