@@ -521,6 +521,9 @@ void War::Command1_Click()
         Command2.setEnabled(true);
     } else {
         st.KampfModus = kampfmodus::Keiner;
+        // The fight is over: the screen, and with it the turn, belongs to the host again, also when
+        // another human side at the site ended it in its own round.
+        st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
         Command2.setEnabled(false);
         Label1.show();
         Shape1.Visible = false;

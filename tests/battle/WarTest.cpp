@@ -192,6 +192,30 @@ TEST_F(WarTest, ModusWechsel)
     EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
 }
 
+TEST_F(WarTest, ZurueckInDenStandardmodusGibtDenSchirmDemGastgeber)
+{
+    // The host opens fire in its view; the round passes to the second human company at the site.
+    state().Spieleranzahl = 2;
+    state().KampfModus = kampfmodus::Ansicht;
+    state().VorigeAnsicht[1] = "3 - CORRENA";
+    state().VorigeAnsicht[2] = "nav f";
+    einheit(1, 1, 5);
+    einheit(2, 1, 5);
+    aufstellen();
+    war().Command1_Click();
+    war().Command2_Click();
+    ASSERT_EQ(state().AktuellerSpieler, 2);
+    ASSERT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
+    // The second company switches back to the standard mode: the fight is over, and the screen and
+    // the turn are the host's again.
+    war().Command1_Click();
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    war().Label1_Click();
+    EXPECT_TRUE(app().planeten().isVisible());
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+}
+
 TEST_F(WarTest, AuswahlSetztRueckzugstitel)
 {
     state().KampfModus = kampfmodus::Ansicht;
