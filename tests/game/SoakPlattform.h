@@ -23,6 +23,10 @@ public:
     void schrittMit(Schritt s) { schritt_ = std::move(s); }
 
     ui::Answer messageBox(const std::string& text, ui::Buttons buttons, const std::string& title) override;
+    void informationBox(const std::string& text, const std::string& title) override
+    {
+        messageBox(text, ui::Buttons::Ok, title);
+    }
     std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
     bool waitUntilHidden(QWidget& widget) override;
     void pause(int milliseconds) override { schritt(); }

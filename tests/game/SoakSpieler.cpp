@@ -17,6 +17,7 @@
 #include "system/Markt.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
+#include "system/Wahlregeln.h"
 #include "tests/game/SoakPlattform.h"
 #include "tests/support/Invarianten.h"
 #include "ui/ClickLabel.h"
@@ -262,6 +263,9 @@ ui::Answer SoakSpieler::antworten(const ui::ScriptedPlatform::Box& box)
         ja = chance(25);
     } else if (box.title == "Bau bestätigen") {
         ja = chance(85);
+    } else if (box.title == wahlregeln::kGewonnenTitel) {
+        // A human company won the election: mostly it plays on as president, now and then the game ends.
+        ja = chance(85);
     } else if (box.title == "Gebäude-Info") {
         ja = chance(60);
     } else {
@@ -489,7 +493,7 @@ void SoakSpieler::planetenAktion()
         int gewicht;
         void (SoakSpieler::*tun)();
     };
-    static constexpr std::array<Wahlmoeglichkeit, 20> kAktionen = {{
+    static constexpr std::array<Wahlmoeglichkeit, 21> kAktionen = {{
         {6, &SoakSpieler::einheitenWaehlen},
         {8, &SoakSpieler::frachtBewegen},
         {9, &SoakSpieler::reiseUeberListe},
@@ -504,6 +508,7 @@ void SoakSpieler::planetenAktion()
         {6, &SoakSpieler::boerseHandeln},
         {2, &SoakSpieler::auktionBesuchen},
         {1, &SoakSpieler::optionenSetzen},
+        {2, &SoakSpieler::bankBesuchen},
         {3, &SoakSpieler::pilotZuweisen},
         {2, &SoakSpieler::umbenennen},
         {1, &SoakSpieler::verschrotten},
@@ -935,7 +940,7 @@ void SoakSpieler::auktionBesuchen()
 void SoakSpieler::optionenSetzen()
 {
     aktion("optionenSetzen");
-    app_.planeten().Label4_Click(chance(80) ? 3 : 2);
+    app_.planeten().Label4_Click(3);
     Wahl& wahl = app_.wahl();
     if (!wahl.isVisible()) {
         fehler("Der Informationsbildschirm öffnet nicht");
@@ -946,7 +951,35 @@ void SoakSpieler::optionenSetzen()
             box->setChecked(!box->isChecked());
         }
     }
+    if (chance(10)) {
+        wahl.Command1_Click();
+    }
     wahl.Label8_Click();
+}
+
+void SoakSpieler::bankBesuchen()
+{
+    aktion("bankBesuchen");
+    app_.planeten().Label4_Click(2);
+    Wahl& wahl = app_.wahl();
+    if (!wahl.isVisible()) {
+        fehler("Die Bank öffnet nicht");
+        return;
+    }
+    for (int i = 0, n = 1 + zahl(4); i < n; ++i) {
+        const int w = zahl(100);
+        const int firma = 1 + zahl(s().Spieleranzahl);
+        if (w < 40 && geld() > kReserve) {
+            wahl.Label4_Click(firma);
+        } else if (w < 75) {
+            wahl.Label5_Click(firma);
+        } else if (w < 90 && geld() > kWohlstand) {
+            wahl.Command2_Click();
+        } else if (geld() > 2 * kWohlstand) {
+            wahl.Command3_Click();
+        }
+    }
+    wahl.Label6_Click();
 }
 
 void SoakSpieler::pilotZuweisen()

@@ -20,8 +20,9 @@ struct Spielstand;
 // The players of one long scripted game: every human company is played by a script that, turn by turn,
 // selects units, loads and unloads cargo, gives travel orders (destination list and system map), trades
 // land, orders buildings and production, designs ships, trades at the exchange, bids at the auction,
-// assigns pilots, renames and scraps, and fights its battles to their end, all through the screens'
-// own handlers. Its choices come from a random source of its own, seeded from the game's seed, so the
+// trades shares and donates at the bank, assigns pilots, renames and scraps, fights its battles to their
+// end while the computer sides play theirs, and answers the election, all through the screens' own
+// handlers. Its choices come from a random source of its own, seeded from the game's seed, so the
 // game's draws stay the game's, and the same seed plays the same game again. Every few rounds the
 // game is saved and loaded through the information screen. The rules of a running game
 // (tests/support/Invarianten.h) are checked after every action, every battle action, every battle and
@@ -120,6 +121,8 @@ private:
     void boerseHandeln();
     void auktionBesuchen();
     void optionenSetzen();
+    // Shares of the human companies bought and sold, donations.
+    void bankBesuchen();
     void pilotZuweisen();
     void umbenennen();
     void verschrotten();

@@ -5,6 +5,7 @@
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "planet/Bauregeln.h"
+#include "system/Bankregeln.h"
 
 #include <cmath>
 #include <cstdint>
@@ -145,6 +146,17 @@ void firmenPruefen(const Spielstand& s, Meldungen& m)
         }
     }
 
+    // Shares pass from hand to hand: no company's shares are more than it issued.
+    for (int j = partei::ErsteFirma; j <= partei::LetzteFirma; ++j) {
+        int ausgegeben = 0;
+        for (int h = partei::ErsteFirma; h <= partei::LetzteFirma; ++h) {
+            ausgegeben += s.Anteile[h][j];
+        }
+        if (ausgegeben > bankregeln::kAnteileJeFirma) {
+            m.push_back("Firma " + std::to_string(j) + ": " + std::to_string(ausgegeben) + " Anteile im Besitz, mehr als ausgegeben");
+        }
+    }
+
     // The human companies' views and their unit count, which the planet screen shows units up to.
     for (int c = partei::ErsteFirma; c <= s.Spieleranzahl && c <= partei::LetzteFirma; ++c) {
         const std::string f = "Firma " + std::to_string(c) + ": ";
@@ -228,10 +240,12 @@ void einheitenPruefen(const Spielstand& s, Meldungen& m)
                 m.push_back(e + "Ladung " + std::to_string(ladung) + " über dem Frachtraum " +
                             std::to_string(s.Frachtraum[o][slot]));
             }
+            // The shot count may run past the magazine within a battle (the next combat round sets it
+            // back); it never goes negative or wraps.
             for (int k = 1; k <= grenzen::Ausstattung; ++k) {
                 const int munition = s.Munition[o][slot][k];
                 const int abgefeuert = s.Abgefeuert[o][slot][k];
-                if (munition < 0 || abgefeuert < 0 || (munition > 0 && abgefeuert > munition)) {
+                if (munition < 0 || abgefeuert < 0 || nahAmRand16(munition) || nahAmRand16(abgefeuert)) {
                     m.push_back(e + "Munition " + std::to_string(munition) + ", abgefeuert " + std::to_string(abgefeuert) +
                                 " in Ausstattungsslot " + std::to_string(k));
                 }

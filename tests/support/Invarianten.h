@@ -15,7 +15,8 @@ namespace invarianten {
 // - no unit in a slot above 100 travels, fights or has a destination;
 // - every unit with a type stands at a route location or nowhere, and a free slot stands nowhere;
 // - the counters stay in their types' ranges (money within what the saved game holds, no negative store,
-//   land, cargo, damage or ammunition) and every coded field holds a value the saved game accepts;
+//   land, cargo, damage or ammunition), no company's shares are more than it issued, and every coded
+//   field holds a value the saved game accepts;
 // - on the battle field every unit at the site stands in exactly one cell, and no cell marks a unit or
 //   an installation that is gone.
 std::vector<std::string> pruefen(const Spielstand& s, const Kampffeld* feld = nullptr);
