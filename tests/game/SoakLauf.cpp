@@ -31,9 +31,7 @@ namespace {
 // Resident memory is measured after the game that completes this many rounds, and at the end.
 constexpr int kMessrunde = 50;
 // A game that has made no scripted action for this long is stuck in a loop of its own.
-constexpr std::chrono::seconds kWachhundFrist{300};
-// The most box kinds the summary lists.
-constexpr std::size_t kBoxzeilen = 25;
+constexpr std::chrono::seconds kWachhundFrist{120};
 
 // Ends the process with the seed and the round when the scripted game stops acting: a loop inside the
 // game that calls nothing the script could count. A hang thus fails with its seed instead of blocking.
@@ -115,7 +113,7 @@ std::string firmenstand(const Spielstand& s)
             }
         }
         text += (c > 1 ? "; " : "") + std::to_string(s.Geldmittel[c]) + " Cr, " + std::to_string(einheiten) + " E, " +
-                std::to_string(gebaeude) + " G";
+                std::to_string(gebaeude) + " G, Ruf " + std::to_string(static_cast<int>(s.Ruf[c]));
     }
     return text;
 }
@@ -128,13 +126,15 @@ void zeile(bool fortschritt, const std::string& text)
     }
 }
 
-// The offscreen platform says for every window shown that it cannot raise it; over a thousand rounds
-// that drowns the run's own lines. Every other message passes on.
+// The offscreen platform says for every window shown that it cannot raise it, and every new game's data
+// folder warns of a missing runtime folder; over a thousand rounds that drowns the run's own lines.
+// Every other message passes on.
 QtMessageHandler vorigeAusgabe = nullptr;
 
 void qtMeldung(QtMsgType art, const QMessageLogContext& kontext, const QString& text)
 {
-    if (text.startsWith(QStringLiteral("This plugin does not support"))) {
+    if (text.startsWith(QStringLiteral("This plugin does not support")) ||
+        text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
         return;
     }
     if (vorigeAusgabe != nullptr) {
@@ -279,7 +279,7 @@ std::string SoakErgebnis::zusammenfassung() const
     }
     std::sort(sortiert.rbegin(), sortiert.rend());
     text << alle << " Meldungsfenster, " << boxen.size() << " Arten:\n";
-    for (std::size_t i = 0; i < sortiert.size() && i < kBoxzeilen; ++i) {
+    for (std::size_t i = 0; i < sortiert.size(); ++i) {
         text << "  " << sortiert[i].first << " x " << sortiert[i].second << "\n";
     }
     for (const auto& [art, anzahl] : eingaben) {

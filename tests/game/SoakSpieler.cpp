@@ -13,6 +13,7 @@
 #include "shipyard/Design.h"
 #include "start/Start.h"
 #include "start/Zugwechsel.h"
+#include "system/Bankregeln.h"
 #include "system/Boerse.h"
 #include "system/Markt.h"
 #include "system/Sol.h"
@@ -55,6 +56,8 @@ constexpr int kAuktionsTakteGrenze = 2000;
 constexpr std::int32_t kReserve = 1500;
 constexpr std::int32_t kWohlstand = 6000;
 constexpr std::int32_t kGeldNot = 2000;
+// The cheapest of the exchange's standard ships.
+constexpr std::int32_t kBilligstesSchiff = 1000;
 // From this combat round on the script rams readily, and may retreat.
 constexpr int kRammenAb = 12;
 constexpr int kRueckzugAb = 3;
@@ -520,6 +523,18 @@ void SoakSpieler::planetenAktion()
         umbenennen();
         return;
     }
+    if (wahlkampfZeit() && chance(50)) {
+        wahlkampf();
+        return;
+    }
+    if (symboleMitEinheit().empty() && chance(40)) {
+        zuDenEinheiten();
+        return;
+    }
+    if (ohneEinheiten() && geld() >= kBilligstesSchiff && chance(50)) {
+        schiffKaufen();
+        return;
+    }
     int summe = 0;
     for (const Wahlmoeglichkeit& w : kAktionen) {
         summe += w.gewicht;
@@ -639,6 +654,28 @@ void SoakSpieler::weltraum()
 {
     aktion("weltraum");
     app_.planeten().Label14_Click();
+}
+
+void SoakSpieler::zuDenEinheiten()
+{
+    aktion("zuDenEinheiten");
+    const int c = firma();
+    std::vector<int> planeten;
+    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+        const int p = planetNummer(s().SchiffOrt[c][slot]);
+        if (s().SchiffTyp[c][slot] != einheitentyp::Frei && p != 0 && s().Besucht[c][p]) {
+            planeten.push_back(p);
+        }
+    }
+    if (planeten.empty()) {
+        return;
+    }
+    // Over the map to a planet where units of the company stand.
+    const int p = eines(planeten);
+    app_.planeten().Label14_Click();
+    Sol& sol = app_.sol();
+    sol.Planet_Click(p);
+    sol.Planet_DblClick(p);
 }
 
 void SoakSpieler::taktischeKarte()
@@ -907,6 +944,31 @@ void SoakSpieler::boerseHandeln()
     boerse.Label3_Click();
 }
 
+bool SoakSpieler::ohneEinheiten()
+{
+    const int c = firma();
+    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+        if (s().SchiffTyp[c][slot] != einheitentyp::Frei) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SoakSpieler::schiffKaufen()
+{
+    aktion("schiffKaufen");
+    app_.planeten().Label4_Click(0);
+    Boerse& boerse = app_.boerse();
+    if (!boerse.isVisible()) {
+        fehler("Die Börse öffnet nicht");
+        return;
+    }
+    constexpr int kErstesSchiff = 7;
+    boerse.Label1_MouseDown(kErstesSchiff + zahl(3), Qt::LeftButton, Qt::NoModifier);
+    boerse.Label3_Click();
+}
+
 void SoakSpieler::auktionBesuchen()
 {
     aktion("auktionBesuchen");
@@ -978,6 +1040,38 @@ void SoakSpieler::bankBesuchen()
         } else if (geld() > 2 * kWohlstand) {
             wahl.Command3_Click();
         }
+    }
+    wahl.Label6_Click();
+}
+
+bool SoakSpieler::wahlkampfZeit()
+{
+    // A third of the companies run for president: in the last rounds before an election they buy
+    // reputation with donations, so that elections are won and lost, not only held.
+    constexpr int kWahlAlle = 20;
+    constexpr int kWahlkampfAb = 10;
+    const int c = firma();
+    return (seed_ + static_cast<std::uint64_t>(c)) % 3 == 0 && !s().PraesidentGewaehlt && runde() % kWahlAlle >= kWahlkampfAb;
+}
+
+void SoakSpieler::wahlkampf()
+{
+    aktion("wahlkampf");
+    constexpr int kSpenden = 3;
+    if (geld() < kSpenden * bankregeln::kGrosseSpende.betrag + kReserve && !symboleMitEinheit().empty()) {
+        // The money for the donations comes from the rename box's code word.
+        naechsterName_ = "geldschein";
+        app_.planeten().Image3_MouseDown(eines(symboleMitEinheit()), 2);
+        naechsterName_.clear();
+    }
+    app_.planeten().Label4_Click(2);
+    Wahl& wahl = app_.wahl();
+    if (!wahl.isVisible()) {
+        fehler("Die Bank öffnet nicht");
+        return;
+    }
+    for (int i = 0; i < kSpenden && geld() >= bankregeln::kGrosseSpende.betrag + kReserve; ++i) {
+        wahl.Command3_Click();
     }
     wahl.Label6_Click();
 }

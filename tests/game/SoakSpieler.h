@@ -111,6 +111,8 @@ private:
     void reiseUeberListe();
     void reiseUeberKarte();
     void weltraum();
+    // Over the map to a planet where units of the company stand, when none stands here.
+    void zuDenEinheiten();
     void taktischeKarte();
     void landHandeln();
     void gebaeudeBauen();
@@ -119,10 +121,16 @@ private:
     void produktionOrdern();
     void schiffEntwerfen();
     void boerseHandeln();
+    // A company without any unit buys one of the exchange's standard ships.
+    bool ohneEinheiten();
+    void schiffKaufen();
     void auktionBesuchen();
     void optionenSetzen();
     // Shares of the human companies bought and sold, donations.
     void bankBesuchen();
+    // Reputation bought with donations before an election, by the companies that run for president.
+    bool wahlkampfZeit();
+    void wahlkampf();
     void pilotZuweisen();
     void umbenennen();
     void verschrotten();

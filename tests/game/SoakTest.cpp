@@ -36,8 +36,9 @@ TEST_P(ShortSoak, PlaysItsRoundsWithoutAFinding)
     EXPECT_EQ(ergebnis.runden, GetParam().runden);
 }
 
-// Seed 6: two companies on "Einfach" with character options; seed 16: four companies on "Ass".
-INSTANTIATE_TEST_SUITE_P(FiftyRounds, ShortSoak, ::testing::Values(Kurzlauf{6, 25}, Kurzlauf{16, 25}),
+// Seed 8: four companies on "Einfach" with character options; seed 14: two companies on "Ass". In both
+// a company wins the election of round 20 and plays on as president.
+INSTANTIATE_TEST_SUITE_P(FiftyRounds, ShortSoak, ::testing::Values(Kurzlauf{8, 25}, Kurzlauf{14, 25}),
                          [](const ::testing::TestParamInfo<Kurzlauf>& lauf) {
                              return "Seed" + std::to_string(lauf.param.seed);
                          });
