@@ -7,8 +7,9 @@
 #   bash tools/soak.sh SEED            replays one seed (50 rounds), e.g. the seed of a finding
 #   bash tools/soak.sh SEED ROUNDS     replays one seed for that many rounds
 #
-# SELVARAN_SOAK_SEED, SELVARAN_SOAK_SEEDS and SELVARAN_SOAK_ROUNDS may be set instead. BUILD_DIR chooses
-# the build (default build/; a sanitizer build works too).
+# SELVARAN_SOAK_SEED, SELVARAN_SOAK_SEEDS and SELVARAN_SOAK_ROUNDS may be set instead, SELVARAN_SOAK_TRACE=1
+# prints every scripted action. BUILD_DIR chooses the build (default build/); a sanitizer build (with
+# SANITIZE=1 BUILD_TYPE=Debug) plays the same games and reports the memory without judging it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/setup.sh"

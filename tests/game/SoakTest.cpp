@@ -80,9 +80,15 @@ TEST(LongSoak, ThousandRounds)
     const SoakErgebnis ergebnis = soakLaufen(einstellung);
     berichten(ergebnis);
     EXPECT_EQ(ergebnis.runden, einstellung.runden);
-    // No growth: resident memory at the end within 10 % of that after 50 rounds.
+    // No growth: resident memory at the end within 10 % of that after 50 rounds. Under AddressSanitizer
+    // freed memory waits in the sanitizer's quarantine and the figures say nothing about the game.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool kSpeicherZaehlt = false;
+#else
+    constexpr bool kSpeicherZaehlt = true;
+#endif
     constexpr long kMessrunde = 50;
-    if (einstellung.runden > kMessrunde) {
+    if (kSpeicherZaehlt && einstellung.runden > kMessrunde) {
         ASSERT_GT(ergebnis.rssNach50, 0);
         EXPECT_LE(ergebnis.rssAmEnde * 10, ergebnis.rssNach50 * 11)
             << "Resident nach 50 Runden " << ergebnis.rssNach50 << " kB, am Ende " << ergebnis.rssAmEnde << " kB";
