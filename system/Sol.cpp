@@ -198,8 +198,8 @@ void Sol::baueFenster()
     List1->setStyleSheet(QStringLiteral("QListWidget { background: rgba(10, 14, 40, 210); color: #e0e8ff; "
                                         "border: 1px solid #506090; } QListWidget::item { height: %1px; }")
                              .arg(kZeilenHoehe));
-    // Only the player chooses a row: a click, or a key that moves the selection. The row that the list
-    // makes current by itself when it first takes the focus chooses nothing.
+    // Only the player chooses a row: a click, or a key that moves the selection. A row made current
+    // by code chooses nothing.
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { List1_Click(); });
     List1->installEventFilter(this);
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { List1_DblClick(); });
@@ -249,6 +249,9 @@ void Sol::Form_Load()
     for (int pos = 1; pos <= kAnzahlOrte; ++pos) {
         List1->addItem(ui::qs(routenOrt(pos)));
     }
+    // No row is current until one is chosen; set so, the list does not mark its first row as
+    // current when it first takes the focus.
+    List1->setCurrentIndex(QModelIndex());
     for (int i = 1; i <= kAnzahlPlaneten; ++i) {
         setzePlanet(i, static_cast<float>(kStartLinks[i]), static_cast<float>(kStartOben));
     }

@@ -229,6 +229,17 @@ TEST_F(SolTest, OnlyThePlayerChoosesARowNeverTheListTakingTheFocus)
     EXPECT_EQ(text1().substr(0, 11), "PLANET TARD");
 }
 
+TEST_F(SolTest, AtItsFirstShowingNoRowLooksChosenWhenTheListTakesTheFocus)
+{
+    state().Ansicht[1] = "nav k";
+    state().VorigeAnsicht[1] = "";
+    sol().present();
+    QFocusEvent fokus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(sol().List1, &fokus);
+    EXPECT_EQ(sol().List1->currentItem(), nullptr);
+    EXPECT_TRUE(sol().List1->selectedItems().isEmpty());
+}
+
 TEST_F(SolTest, ClosingTheMapByItsFrameLeavesAScreenToPlayOn)
 {
     struct Fall {
