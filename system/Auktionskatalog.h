@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/Einheitenklasse.h"
+#include "system/Lieferung.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ struct Auktionsangebot {
     std::string_view titel;
     std::string_view beschreibung;
     std::int16_t startpreis;
-    Einheitenklasse klasse;
+    Einheitenwerte klasse;
 };
 
 // The fifteen offers, numbered 1 to 15 (index 0 is unused).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/Einheitenklasse.h"
+#include "system/Lieferung.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +30,7 @@ inline constexpr std::array<std::string_view, 7> kWarenzeile = {
 struct Standardschiff {
     std::string_view zeile;
     std::int32_t preis;
-    Einheitenklasse klasse;
+    Einheitenwerte klasse;
 };
 
 // The three ships, lines 7, 8 and 9 of the exchange.

@@ -5,7 +5,7 @@
 #include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "system/Auktionskatalog.h"
-#include "system/Einheitenklasse.h"
+#include "system/Lieferung.h"
 #include "ui/ClickLabel.h"
 #include "ui/Host.h"
 #include "ui/Pictures.h"
