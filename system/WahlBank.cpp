@@ -19,12 +19,7 @@ void Wahl::anteilZeilenSchreiben()
     }
 }
 
-void Wahl::geldZeigen()
-{
-    if (host_.created(&host_.planeten())) {
-        host_.planeten().geldZeigen();
-    }
-}
+void Wahl::geldZeigen() { host_.planeten().geldZeigen(); }
 
 void Wahl::Label4_Click(int index)
 {
