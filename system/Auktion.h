@@ -59,11 +59,9 @@ public:
     int angebot() const { return angebot_; }
     int hoechstbieter() const { return hoechstbieter_; }
     int bietpause() const { return bietpause_; }
-    int rufpreis() const { return rufpreis_; }
     std::int64_t gebot() const { return gebot_; }
     std::int64_t ausruf() const { return ausruf_; }
     bool ausgestiegen(int firma) const { return ausgestiegen_[static_cast<std::size_t>(firma)]; }
-    bool draussen(int firma) const { return draussen_[static_cast<std::size_t>(firma)]; }
     // The offer line, the clock line and whether the clock line shows.
     const std::string& angebotszeile() const { return angebotszeile_; }
     const std::string& uhrzeile() const { return uhrzeile_; }
