@@ -27,6 +27,34 @@ bool anwesend(const Spielstand& s, int seite, const std::string& ort)
 
 } // namespace
 
+void War::rueckzugstitelSetzen(int seite)
+{
+    const Spielstand& st = host_.state();
+    // Command1 becomes "Rückzug" when the side is hostile to someone on the field, and reads the mode
+    // again when nobody is left to fight.
+    if (ui::ss(Command1.text()) == kAngriffsmodus) {
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            if (SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0) {
+                Command1.setText(ui::qs(kRueckzug));
+                break;
+            }
+        }
+    }
+    if (ui::ss(Command1.text()) == kRueckzug) {
+        bool gegner = false;
+        for (int c = 1; c <= feld::Zellen && !gegner; ++c) {
+            int o = 0;
+            int slot = 0;
+            const bool einheit = einheitIn(c, o, slot) && o <= st.Spieleranzahl && o != seite;
+            const bool feind = SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0;
+            gegner = einheit || feind;
+        }
+        if (!gegner) {
+            Command1.setText(ui::qs(kAngriffsmodus));
+        }
+    }
+}
+
 void War::Wechsel()
 {
     Sperre sperre(*this);
@@ -73,29 +101,7 @@ void War::Wechsel()
         st.SchiffeGewaehlt = gefunden;
         setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[seite] + " )"));
 
-        // Command1 becomes "Rückzug" when the new side is hostile to someone on the field, and
-        // reads the mode again when nobody is left to fight.
-        if (ui::ss(Command1.text()) == kAngriffsmodus) {
-            for (int c = 1; c <= feld::Zellen; ++c) {
-                if (SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0) {
-                    Command1.setText(ui::qs(kRueckzug));
-                    break;
-                }
-            }
-        }
-        if (ui::ss(Command1.text()) == kRueckzug) {
-            bool gegner = false;
-            for (int c = 1; c <= feld::Zellen && !gegner; ++c) {
-                int o = 0;
-                int slot = 0;
-                const bool einheit = einheitIn(c, o, slot) && o <= st.Spieleranzahl && o != seite;
-                const bool feind = SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0;
-                gegner = einheit || feind;
-            }
-            if (!gegner) {
-                Command1.setText(ui::qs(kAngriffsmodus));
-            }
-        }
+        rueckzugstitelSetzen(seite);
 
         const bool mensch = seite >= 1 && seite <= st.Spieleranzahl;
         if (Zurueckgezogen[seite]) {
@@ -105,7 +111,12 @@ void War::Wechsel()
             if (rueckzug.rueckzugRunde() == Gegnerrunde::Ausgang::Weiter) {
                 continue;
             }
-            // The retreat is over, or its host has left the field.
+            // The retreat is over, or its host has left the field. A completed retreat hands the screen
+            // back to the host.
+            if (isVisible() && st.KampfModus > kampfmodus::Ansicht) {
+                setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[st.AktuellerSpieler] + " )"));
+                rueckzugstitelSetzen(st.AktuellerSpieler);
+            }
             feldZeichnen();
             return;
         }
