@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,28 @@ TEST(QtPlatform, WaitReturnsWhenTheWidgetIsHidden)
     EXPECT_TRUE(platform.waitUntilHidden(widget));
     EXPECT_FALSE(widget.isVisible());
     EXPECT_TRUE(platform.waitUntilHidden(widget)) << "a hidden widget needs no wait";
+}
+
+TEST(QtPlatform, AMinimiseIsNoHideAndTheWaitGoesOnUntilTheWindowIsHidden)
+{
+    ui::QtPlatform platform;
+    QWidget widget;
+    widget.show();
+    std::vector<std::string> schritte;
+    QTimer::singleShot(10, &widget, [&] {
+        widget.showMinimized();
+        schritte.push_back("minimised");
+        QTimer::singleShot(10, &widget, [&] {
+            widget.showNormal();
+            schritte.push_back("restored");
+            QTimer::singleShot(10, &widget, [&] {
+                schritte.push_back("hidden");
+                widget.hide();
+            });
+        });
+    });
+    EXPECT_TRUE(platform.waitUntilHidden(widget));
+    EXPECT_EQ(schritte, (std::vector<std::string>{"minimised", "restored", "hidden"}));
 }
 
 TEST(QtPlatform, WaitEndsWhenTheProgramEnds)
