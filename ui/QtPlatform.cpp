@@ -72,6 +72,18 @@ QString qtFilter(const std::string& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
+QString defaultSuffix(const std::string& filter)
+{
+    const QStringList parts = qs(filter).split(QLatin1Char('|'));
+    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*."))) {
+        return {};
+    }
+    const QString suffix = parts[1].mid(2);
+    const bool plain = !suffix.isEmpty() && !suffix.contains(QLatin1Char('*')) && !suffix.contains(QLatin1Char('?')) &&
+                       !suffix.contains(QLatin1Char(';')) && !suffix.contains(QLatin1Char(' '));
+    return plain ? suffix : QString();
+}
+
 QtPlatform::QtPlatform()
 {
     audio_.setFolder(ss(gameFilesFolder()));
@@ -151,6 +163,9 @@ std::string QtPlatform::saveFileName(const std::string& filter)
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an ending gets the filter's, so that the overwrite question asks about the
+    // file that is really written.
+    dialog.setDefaultSuffix(defaultSuffix(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

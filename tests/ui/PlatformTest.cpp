@@ -201,6 +201,9 @@ TEST(QtPlatform, FilterTakesQtsForm)
 {
     EXPECT_EQ(ui::qtFilter(ui::kSaveFilter), QStringLiteral("Selvaran Saves (*.svs)"));
     EXPECT_EQ(ui::qtFilter("Texte|*.txt|Alle|*.*"), QStringLiteral("Texte (*.txt);;Alle (*.*)"));
+    EXPECT_EQ(ui::defaultSuffix(ui::kSaveFilter), QStringLiteral("svs"));
+    EXPECT_EQ(ui::defaultSuffix("Alle|*.*"), QString());
+    EXPECT_EQ(ui::defaultSuffix("Alle|*"), QString());
 }
 
 } // namespace
