@@ -10,6 +10,7 @@
 #include "ui/Host.h"
 #include "ui/Platform.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,15 @@ void speichernNach(ui::Host& host, const std::string& pfad)
     }
 }
 
+// The load dialog lists only the saved games' own ending: a name chosen without any ending gets it.
+std::string mitEndung(const std::string& pfad)
+{
+    if (std::filesystem::path(pfad).has_extension()) {
+        return pfad;
+    }
+    return pfad + ui::kSaveEnding;
+}
+
 } // namespace
 
 void SpielSpeichern(ui::Host& host)
@@ -33,7 +43,7 @@ void SpielSpeichern(ui::Host& host)
     if (pfad.empty()) {
         return;
     }
-    speichernNach(host, pfad);
+    speichernNach(host, mitEndung(pfad));
 }
 
 void AutoSpeichern(ui::Host& host)

@@ -86,13 +86,21 @@ TEST_F(SpielDateiTest, CancelledSaveDialogDoesNothing)
     EXPECT_TRUE(fs::is_empty(ordner_));
 }
 
-TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenName)
+TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenNameWithTheSavedGamesEndingWhenItHasNone)
 {
-    // No extension is added to the chosen name.
-    platform().fileName(pfad("mein_spiel"));
-    SpielSpeichern(app());
-    EXPECT_EQ(inhalt(pfad("mein_spiel")), spielstanddatei::schreiben(state()));
-    EXPECT_FALSE(fs::exists(pfad("mein_spiel.svs")));
+    struct Fall {
+        const char* gewaehlt;
+        const char* datei;
+    };
+    fs::create_directories(pfad("alte.spiele"));
+    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"mein2.svs", "mein2.svs"}, Fall{"mein3.txt", "mein3.txt"},
+                             Fall{"alte.spiele/mein4", "alte.spiele/mein4.svs"}}) {
+        platform().fileName(pfad(fall.gewaehlt));
+        SpielSpeichern(app());
+        EXPECT_EQ(inhalt(pfad(fall.datei)), spielstanddatei::schreiben(state())) << fall.gewaehlt;
+    }
+    EXPECT_FALSE(fs::exists(pfad("mein1")));
+    EXPECT_FALSE(fs::exists(pfad("alte.spiele/mein4")));
 }
 
 TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
