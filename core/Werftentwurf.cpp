@@ -206,7 +206,10 @@ Einbau TeilEinbauen(Werftentwurf& e, std::string_view name)
         return Einbau::Voll;
     }
     const auto t = werftkatalog::teilwerte(name, e.zuladung);
-    if (!t || e.freierPlatz() < t->platz || e.freieSlots() < t->waffenslot) {
+    // Weapon slots limit weapons only: a design read from a file may carry more weapons than its hull
+    // has slots, and still takes modules and armour while it has the space.
+    const bool slotFehlt = t && t->waffenslot > 0 && e.freieSlots() < t->waffenslot;
+    if (!t || e.freierPlatz() < t->platz || slotFehlt) {
         return Einbau::Abgelehnt;
     }
     teilBuchen(e, *t, 1);

@@ -287,6 +287,20 @@ TEST_F(WerftentwurfTest, FittingTestsSpaceAndWeaponSlots)
     }
 }
 
+TEST_F(WerftentwurfTest, MoreWeaponsThanSlotsRefuseWeaponsButNotModulesOrArmour)
+{
+    // Hull 1 has three weapon slots; a record from a file carries four weapons.
+    for (const char* teil : {"Laserturm", "Tritanpanzerung"}) {
+        SCOPED_TRACE(teil);
+        Werftentwurf e = geoeffnet(1, {"Laser", "Laser", "Laser", "Laser"});
+        ASSERT_EQ(e.freieSlots(), -1);
+        EXPECT_EQ(TeilEinbauen(e, "Laser"), Einbau::Abgelehnt);
+        EXPECT_EQ(TeilEinbauen(e, teil), Einbau::Eingebaut);
+        EXPECT_EQ(e.ausstattung.back(), teil);
+        EXPECT_EQ(e.freieSlots(), -1);
+    }
+}
+
 TEST_F(WerftentwurfTest, ExactFitLeavesNoSpaceAndDuraniumLeavesOne)
 {
     Werftentwurf e = gewechselt(1);
