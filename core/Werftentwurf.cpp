@@ -4,6 +4,7 @@
 #include "core/Typen.h"
 #include "core/Werftkatalog.h"
 #include "core/Zahlen.h"
+#include "core/Zeichensatz.h"
 
 #include <algorithm>
 #include <array>
@@ -231,7 +232,7 @@ bool TeilAusbauen(Werftentwurf& e, std::size_t position)
     return true;
 }
 
-std::string_view Speichermeldung(Speicherung ergebnis)
+std::string Speichermeldung(Speicherung ergebnis, std::string_view name)
 {
     switch (ergebnis) {
     case Speicherung::ZuvielGeladen:
@@ -242,6 +243,8 @@ std::string_view Speichermeldung(Speicherung ergebnis)
         return "Schiff hat noch keinen Namen";
     case Speicherung::Anfuehrungszeichen:
         return "Bitte geben Sie dem Schiff einen Namen (ohne Anführungszeichen).";
+    case Speicherung::Zeichensatz:
+        return zeichensatz::namensmeldung(name);
     case Speicherung::Gespeichert:
     case Speicherung::Geleert:
         break;
@@ -280,6 +283,9 @@ Speicherung EntwurfSpeichern(Spielstand& s, const Werftentwurf& e, const std::st
     // The name goes into the saved game between double quotes and onto every unit built.
     if (name.find('"') != std::string::npos) {
         return Speicherung::Anfuehrungszeichen;
+    }
+    if (!zeichensatz::speicherbarerName(name)) {
+        return Speicherung::Zeichensatz;
     }
 
     std::uint8_t gefecht = feld<std::uint8_t>(Gefechtsgeschwindigkeit(antrieb->leistung, e.zuladung, e.panzerung));

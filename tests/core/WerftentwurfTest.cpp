@@ -448,6 +448,9 @@ TEST_F(WerftentwurfTest, RefusalsComeInTheirOrderAndWriteNothing)
         {"no name", 1, false, "Micro Drive", "", Speicherung::KeinName},
         {"blanks", 1, false, "Micro Drive", "   ", Speicherung::Gespeichert},
         {"double quote", 1, false, "Micro Drive", "Der \"Blitz\"", Speicherung::Anfuehrungszeichen},
+        {"outside Windows-1252", 1, false, "Micro Drive", "J\xC3\xA4ger \xCE\xA9", Speicherung::Zeichensatz},
+        {"emoji", 1, false, "Micro Drive", "\xF0\x9F\x98\x80", Speicherung::Zeichensatz},
+        {"pasted line break", 1, false, "Micro Drive", "Sturm\nvogel", Speicherung::Zeichensatz},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);
