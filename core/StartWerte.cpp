@@ -150,13 +150,11 @@ Namensfehler firmennamePruefen(std::string_view name)
             return Namensfehler::Pilotenrang;
         }
     }
-    if (!zeichensatz::inWindows1252(name)) {
+    if (!zeichensatz::speicherbarerName(name)) {
         return Namensfehler::Zeichensatz;
     }
     return Namensfehler::Keiner;
 }
-
-bool firmennameGueltig(std::string_view name) { return firmennamePruefen(name) == Namensfehler::Keiner; }
 
 KapitalWerte kapitalWerte(Startkapital k)
 {

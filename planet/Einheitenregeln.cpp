@@ -5,6 +5,7 @@
 #include "core/Typen.h"
 #include "core/Variante.h"
 #include "core/Zahlen.h"
+#include "core/Zeichensatz.h"
 #include "planet/Einheitenauswahl.h"
 
 #include <algorithm>
@@ -135,6 +136,9 @@ Umbenennung umbenennen(Spielstand& s, int firma, int slot, const std::string& an
     // next load.
     if (antwort.find('"') != std::string::npos) {
         return Umbenennung::Abgelehnt;
+    }
+    if (!zeichensatz::speicherbarerName(antwort)) {
+        return Umbenennung::Zeichensatz;
     }
     s.SchiffName[firma][slot] = antwort;
     return Umbenennung::Umbenannt;

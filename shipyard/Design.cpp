@@ -385,10 +385,12 @@ void Design::List1_DblClick() { Command4_Click(); }
 void Design::Command2_Click()
 {
     Spielstand& s = host_.state();
-    const Speicherung ergebnis = EntwurfSpeichern(s, entwurf_, ui::ss(Text1->text()));
+    const std::string name = ui::ss(Text1->text());
+    const Speicherung ergebnis = EntwurfSpeichern(s, entwurf_, name);
     if (ergebnis != Speicherung::Gespeichert && ergebnis != Speicherung::Geleert) {
-        host_.platform().messageBox(std::string(Speichermeldung(ergebnis)), ui::Buttons::Ok);
-        if (ergebnis == Speicherung::KeinName || ergebnis == Speicherung::Anfuehrungszeichen) {
+        host_.platform().messageBox(Speichermeldung(ergebnis, name), ui::Buttons::Ok);
+        if (ergebnis == Speicherung::KeinName || ergebnis == Speicherung::Anfuehrungszeichen ||
+            ergebnis == Speicherung::Zeichensatz) {
             Text1->setFocus();
         }
         return;

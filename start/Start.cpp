@@ -2,6 +2,7 @@
 
 #include "core/Spielstand.h"
 #include "core/StartWerte.h"
+#include "core/Zeichensatz.h"
 #include "planet/Planeten.h"
 #include "start/SpielDatei.h"
 #include "system/Wahl.h"
@@ -44,8 +45,7 @@ std::string namensmeldung(Namensfehler fehler, const std::string& name)
         return "\"" + name + "\" ist ein Pilotenrang und kann kein Firmenname sein. Bitte wählen Sie einen anderen "
                "Namen.";
     case Namensfehler::Zeichensatz:
-        return "Der Name \"" + name + "\" enthält Zeichen, die im Spielstand nicht gespeichert werden können. "
-               "Bitte wählen Sie einen anderen Namen.";
+        return zeichensatz::namensmeldung(name);
     default:
         return kNamenFehlen;
     }

@@ -312,7 +312,7 @@ TEST_F(DesignTest, TheItemLineSurvivesVisitsAndAHullChangeEmptiesIt)
     EXPECT_EQ(text(design().Label10), "");
 }
 
-TEST_F(DesignTest, DesignOkRefusesWithoutNameOrWithAQuoteAndPutsTheCursorIntoTheName)
+TEST_F(DesignTest, DesignOkRefusesNamesASaveCannotKeepWithTheReasonAndPutsTheCursorIntoTheName)
 {
     design().oeffnen(Firma, Leer);
     design().Command1_Click();
@@ -322,7 +322,12 @@ TEST_F(DesignTest, DesignOkRefusesWithoutNameOrWithAQuoteAndPutsTheCursorIntoThe
         const char* meldung;
     };
     for (const Fall& f : {Fall{"", "Schiff hat noch keinen Namen"},
-                          Fall{"Der \"Blitz\"", "Bitte geben Sie dem Schiff einen Namen (ohne Anführungszeichen)."}}) {
+                          Fall{"Der \"Blitz\"", "Bitte geben Sie dem Schiff einen Namen (ohne Anführungszeichen)."},
+                          Fall{"Jäger Ω", "Der Name \"Jäger Ω\" enthält Zeichen, die im Spielstand nicht gespeichert "
+                                          "werden können. Bitte wählen Sie einen anderen Namen."},
+                          Fall{"\xF0\x9F\x98\x80", "Der Name \"\xF0\x9F\x98\x80\" enthält Zeichen, die im Spielstand "
+                                                   "nicht gespeichert werden können. Bitte wählen Sie einen anderen "
+                                                   "Namen."}}) {
         design().Text1->setText(QString::fromUtf8(f.name));
         design().Text1->clearFocus();
         design().Command2->setFocus();
