@@ -1,5 +1,6 @@
 #include "battle/War.h"
 
+#include "app/Einstellungen.h"
 #include "battle/Aufstellung.h"
 #include "battle/Kampfregeln.h"
 #include "battle/Schlachtfeld.h"
@@ -12,7 +13,6 @@
 #include "planet/Planeten.h"
 #include "start/Wait.h"
 #include "system/Sol.h"
-#include "system/Wahl.h"
 #include "ui/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
@@ -227,7 +227,7 @@ void War::rebuild()
     Label2.setBorderStyle(0);
 
     if (kampf) {
-        if (host_.wahl().Check2->isChecked()) {
+        if (host_.einstellungen().Kampfmusik) {
             platform.music(ui::kMusikHintergrund).command("stop");
             ui::MediaDevice& musik = platform.music(ui::kMusikKampf);
             musik.command("close");

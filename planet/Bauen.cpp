@@ -417,7 +417,7 @@ void Bauen::Label2_Click()
     Planeten& planeten = host_.planeten();
     planeten.gebaeudeZeigen();
     planeten.geldZeigen();
-    planeten.Label1->setText(ui::qs(bauregeln::landzeileBaumenue(s.Landbesitz[c][planet()])));
+    planeten.landzeileSetzen(bauregeln::landzeileBaumenue(s.Landbesitz[c][planet()]));
 }
 
 void Bauen::Label3_Click()

@@ -1,5 +1,6 @@
 #include "planet/Planeten.h"
 
+#include "app/Einstellungen.h"
 #include "battle/War.h"
 #include "core/Flotten.h"
 #include "core/Random.h"
@@ -384,7 +385,9 @@ void Planeten::aufbauen()
     Check1 = new QCheckBox(QStringLiteral("Geschw. nicht anpassen"), this);
     Check1->setGeometry(kRechtsX, knopfY + 54, kRechtsBreite, 22);
     Check1->setToolTip(QStringLiteral("Jedes Schiff fliegt mit max. Geschw."));
+    Check1->setChecked(host_.einstellungen().GeschwNichtAnpassen);
     eigeneMaus(Check1);
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 
     Command1 = new QPushButton(QStringLiteral("TURN"), this);
     Command1->setGeometry(kRechtsX, kHoehe - 8 - 48, kRechtsBreite, 48);
@@ -453,7 +456,7 @@ void Planeten::neuesSpielStarten()
     s.NeuesSpielAusstehend = false;
 }
 
-void Planeten::musikFortsetzen() { host_.wahl().HintergrundmusikFortsetzen(); }
+void Planeten::musikFortsetzen() { HintergrundmusikFortsetzen(host_); }
 
 void Planeten::rebuild()
 {
@@ -480,6 +483,7 @@ void Planeten::rebuild()
     Picture1->show();
     Picture2->hide();
     Command6->setText(QStringLiteral("Fracht"));
+    Check1->setChecked(host_.einstellungen().GeschwNichtAnpassen);
 
     namenEinpassen(Label12, ui::qs(s.FirmenName[c]));
     Label2->setText(ui::qs(s.Ansicht[c]));
@@ -908,10 +912,7 @@ void Planeten::Label4_Click(int index)
     case kBank:
     case kInfo: {
         Wahl& wahl = host_.wahl();
-        wahl.Picture1->hide();
-        wahl.Picture2->setVisible(index == kBank);
-        wahl.Picture3->setVisible(index == kInfo);
-        wahl.Picture5->hide();
+        wahl.panelWaehlen(index == kBank ? Wahl::Panel::Bank : Wahl::Panel::Info);
         ueberlagern(wahl);
         break;
     }
@@ -955,9 +956,12 @@ void Planeten::List2_Click()
         setEnabled(false);
         host_.sol().present();
     } else if (zeile >= 0 && zeile < kZeileSystemansicht) {
-        ReisezielSetzen(s, s.AktuellerSpieler, gewaehlteSlots(), planetName(zeile + 1), Check1->isChecked());
+        ReisezielSetzen(s, s.AktuellerSpieler, gewaehlteSlots(), planetName(zeile + 1),
+                        host_.einstellungen().GeschwNichtAnpassen);
     }
 }
+
+void Planeten::Check1_Click() { host_.einstellungen().GeschwNichtAnpassen = Check1->isChecked(); }
 
 std::vector<int> Planeten::gewaehlteSlots() const
 {
@@ -973,12 +977,24 @@ std::vector<int> Planeten::gewaehlteSlots() const
 
 void Planeten::meldungenAnhaengen(const std::string& zeilen)
 {
+    if (zeilen.empty()) {
+        return;
+    }
     Text1->moveCursor(QTextCursor::End);
     Text1->insertPlainText(ui::lines(zeilen));
     Text1->moveCursor(QTextCursor::End);
+    Text1->setEnabled(true);
 }
 
-void Planeten::meldungenLeeren() { Text1->clear(); }
+void Planeten::meldungenLeeren()
+{
+    Text1->clear();
+    Text1->setEnabled(false);
+}
+
+void Planeten::einheitenInfoLeeren() { Label8->clear(); }
+
+void Planeten::landzeileSetzen(const std::string& zeile) { Label1->setText(ui::qs(zeile)); }
 
 // ---------------------------------------------------------------------------------------------------
 // Hover highlights

@@ -46,9 +46,14 @@ public:
     void LadeleisteEinrichten();
     // The unit slots behind the selected icons, in icon order: the units a destination order is for.
     std::vector<int> gewaehlteSlots() const;
-    // Appends lines to the message log; the game ends each line with CR LF.
+    // Appends lines to the message log; the game ends each line with CR LF. A log with lines is enabled.
     void meldungenAnhaengen(const std::string& zeilen);
+    // Empties the message log; an empty log is disabled.
     void meldungenLeeren();
+    // Clears the info line of the unit under the mouse.
+    void einheitenInfoLeeren();
+    // Writes the land line in the wording of the construction screen, which rewrites it after an order.
+    void landzeileSetzen(const std::string& zeile);
     // Rewrites the money line of the current company.
     void geldZeigen();
     // Fills the 30 unit icons anew from the units of the current company on this planet (icon map,
@@ -85,6 +90,8 @@ public:
     void Label9_Click();
     // A row of the destination list was chosen.
     void List2_Click();
+    // "Geschw. nicht anpassen" ticked or unticked by the player.
+    void Check1_Click();
     // "Zuweisen" and a double-click on a row of the pilot list: the row's pilot flies the unit of the
     // lowest-numbered selected icon; the unit's old pilot goes back into the pool.
     void Command4_Click();

@@ -329,10 +329,7 @@ void Start::Command1_Click()
     setEnabled(false);
     if (Check4->isChecked()) {
         Wahl& wahl = host_.wahl();
-        wahl.Picture1->hide();
-        wahl.Picture2->hide();
-        wahl.Picture3->hide();
-        wahl.Picture5->show();
+        wahl.panelWaehlen(Wahl::Panel::Charakter);
         // The tutorial comes after the last choice, in front of the planet screen it explains.
         if (Check3->isChecked()) {
             wahl.hilfeNachDerWahl(kTutorialHilfe);

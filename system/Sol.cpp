@@ -1,5 +1,6 @@
 #include "system/Sol.h"
 
+#include "app/Einstellungen.h"
 #include "battle/War.h"
 #include "core/Random.h"
 #include "core/Reiseauftrag.h"
@@ -17,7 +18,6 @@
 #include "ui/Platform.h"
 #include "ui/Text.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -300,6 +300,17 @@ void Sol::Zeilenmarker()
     }
 }
 
+void Sol::meldungenAnhaengen(const std::string& zeilen)
+{
+    Text1->moveCursor(QTextCursor::End);
+    Text1->insertPlainText(ui::lines(zeilen));
+    Text1->moveCursor(QTextCursor::End);
+}
+
+void Sol::meldungenLeeren() { Text1->clear(); }
+
+void Sol::animationAnhalten() { Timer1.stop(); }
+
 QRect Sol::setzePlanet(int planet, float links, float oben)
 {
     planetLinks_[planet] = links;
@@ -569,7 +580,7 @@ void Sol::zurueckZumPlaneten()
 
 void Sol::zumKampfschirm() { host_.war().present(); }
 
-void Sol::musik() { host_.wahl().HintergrundmusikFortsetzen(); }
+void Sol::musik() { HintergrundmusikFortsetzen(host_); }
 
 std::vector<int> Sol::planetAuswahl() { return host_.planeten().gewaehlteSlots(); }
 
@@ -591,5 +602,5 @@ std::vector<int> Sol::kampfAuswahl()
 
 void Sol::planetAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
 
-bool Sol::geschwNichtAnpassen() { return host_.planeten().Check1->isChecked(); }
+bool Sol::geschwNichtAnpassen() { return host_.einstellungen().GeschwNichtAnpassen; }
 

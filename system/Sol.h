@@ -49,6 +49,12 @@ public:
 
     // Shows the marker of every list row where the current company has a unit in slots 1 to 100.
     void Zeilenmarker();
+    // Appends lines to the map's log box (an end of turn started here logs its repairs there); the game
+    // ends each line with CR LF.
+    void meldungenAnhaengen(const std::string& zeilen);
+    void meldungenLeeren();
+    // Stops the orbit animation until the map is next shown.
+    void animationAnhalten();
 
     // The planets' place in the window's units (twips, 15 to a pixel).
     float planetLinks(int planet) const { return planetLinks_[planet]; }

@@ -1,5 +1,6 @@
 #include "system/Wahl.h"
 
+#include "app/Einstellungen.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "system/Bankregeln.h"
@@ -289,14 +290,16 @@ void Wahl::infoAufbauen()
     Check2 = new QCheckBox(QStringLiteral("Kampfmusik"), optionen);
     Check3 = new QCheckBox(QStringLiteral("Auto-save (sv24auto.svs)"), optionen);
     for (QCheckBox* box : {Check1, Check2, Check3}) {
-        box->setChecked(true);
         box->setCursor(Qt::PointingHandCursor);
         ui::setFontSize(box, 11);
         boxen->addWidget(box);
     }
     boxen->addStretch();
     unten->addWidget(optionen, 1);
+    optionenZeigen();
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
+    connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
 
     auto* knoepfe = new QVBoxLayout;
     knoepfe->setSpacing(kAbstand / 2);
@@ -379,6 +382,15 @@ void Wahl::rebuild()
     // A new charity at every showing, whichever panel it is.
     Label7->setText(ui::qs(std::string(bankregeln::wohltaetigkeitZiehen(host_.random()))));
     infoZeilenSchreiben();
+    optionenZeigen();
+}
+
+void Wahl::panelWaehlen(Panel panel)
+{
+    Picture1->setVisible(panel == Panel::Wahlgang);
+    Picture2->setVisible(panel == Panel::Bank);
+    Picture3->setVisible(panel == Panel::Info);
+    Picture5->setVisible(panel == Panel::Charakter);
 }
 
 void Wahl::kandidatenEinrichten()

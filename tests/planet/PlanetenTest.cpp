@@ -69,7 +69,7 @@ TEST_F(PlanetenTest, EveryShowingKeepsTheBackgroundMusicGoingWhileItIsSwitchedOn
     EXPECT_EQ(platform().background.commands.back(), "play");
     EXPECT_EQ(platform().background.commands.size(), 6u);
 
-    app().wahl().Check1->setChecked(false);
+    app().einstellungen().Hintergrundmusik = false;
     platform().background.setReachedEnd(true);
     planeten().present();
     EXPECT_EQ(platform().background.commands.size(), 6u);
