@@ -69,6 +69,18 @@ protected:
         app().war().present();
     }
 
+    // The battle is over and the company, back on its planet, ends the round with "TURN"; true when
+    // that wrote the autosave file.
+    bool rundeNachDemKampfBeenden()
+    {
+        app().war().hide();
+        state().Ansicht[1] = state().VorigeAnsicht[1];
+        state().KampfModus = kampfmodus::Keiner;
+        app().zugwechsel().RundeBeenden(zugende::Knopf::Planet);
+        EXPECT_EQ(state().Runde, 4);
+        return QFile::exists(QString::fromStdString(autoDatei()));
+    }
+
     std::string autoDatei() { return platform().dataFolder() + "/" + spielstanddatei::kAutoDatei; }
 
     // "Info & Option" on the planet screen: the information panel with the option boxes.
@@ -91,13 +103,7 @@ TEST_F(EinstellungenTest, ReadingTheOptionsCreatesNoInformationScreen)
     kampfAufstellen();
     EXPECT_EQ(platform().battle.commands.back(), "play");
     EXPECT_FALSE(informationsschirmErzeugt());
-    app().war().hide();
-
-    state().Ansicht[1] = state().VorigeAnsicht[1];
-    state().KampfModus = kampfmodus::Keiner;
-    app().zugwechsel().RundeBeenden(zugende::Knopf::Planet);
-    EXPECT_EQ(state().Runde, 4);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(autoDatei())));
+    EXPECT_TRUE(rundeNachDemKampfBeenden());
     EXPECT_FALSE(informationsschirmErzeugt());
 }
 
@@ -118,13 +124,7 @@ TEST_F(EinstellungenTest, OptionsSwitchedOffHoldWithoutTheInformationScreen)
     EXPECT_FALSE(state().MusikLaeuft);
     kampfAufstellen();
     EXPECT_EQ(platform().battle.commands, (std::vector<std::string>{"close", "close", "close"}));
-    app().war().hide();
-
-    state().Ansicht[1] = state().VorigeAnsicht[1];
-    state().KampfModus = kampfmodus::Keiner;
-    app().zugwechsel().RundeBeenden(zugende::Knopf::Planet);
-    EXPECT_EQ(state().Runde, 4);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(autoDatei())));
+    EXPECT_FALSE(rundeNachDemKampfBeenden());
     EXPECT_FALSE(informationsschirmErzeugt());
 }
 
