@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kInfo = 3;
 constexpr const char* kKampfort = "nav f";
+constexpr double kHoechsterWurf = 0.999;
+constexpr std::size_t kWuerfe = 20000;
 
 // Whether an information screen exists at all: it lives from its first use to the end of the program.
 bool informationsschirmErzeugt()
@@ -69,13 +71,15 @@ protected:
         app().war().present();
     }
 
-    // The battle is over and the company, back on its planet, ends the round with "TURN"; true when
-    // that wrote the autosave file.
+    // The battle is over and the company, back on its planet with its unit, ends the round with "TURN";
+    // true when that wrote the autosave file. The highest draws keep the new computer fleets away.
     bool rundeNachDemKampfBeenden()
     {
         app().war().hide();
+        state().SchiffOrt[1][1] = state().VorigeAnsicht[1];
         state().Ansicht[1] = state().VorigeAnsicht[1];
         state().KampfModus = kampfmodus::Keiner;
+        random().script(std::vector<double>(kWuerfe, kHoechsterWurf));
         app().zugwechsel().RundeBeenden(zugende::Knopf::Planet);
         EXPECT_EQ(state().Runde, 4);
         return QFile::exists(QString::fromStdString(autoDatei()));
