@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -73,6 +74,20 @@ TEST_F(PlanetenTest, EveryShowingKeepsTheBackgroundMusicGoingWhileItIsSwitchedOn
     platform().background.setReachedEnd(true);
     planeten().present();
     EXPECT_EQ(platform().background.commands.size(), 6u);
+}
+
+TEST_F(PlanetenTest, TheMessageLogIsDisabledWhileItIsEmpty)
+{
+    planeten().present();
+    planeten().meldungenAnhaengen("-> alte Meldung\r\n");
+    planeten().meldungenLeeren();
+    EXPECT_TRUE(planeten().Text1->toPlainText().isEmpty());
+    EXPECT_FALSE(planeten().Text1->isEnabled());
+    planeten().meldungenAnhaengen("");
+    EXPECT_FALSE(planeten().Text1->isEnabled());
+    planeten().meldungenAnhaengen("-> Neue Meldung\r\n");
+    EXPECT_EQ(planeten().Text1->toPlainText().toStdString(), "-> Neue Meldung\n");
+    EXPECT_TRUE(planeten().Text1->isEnabled());
 }
 
 TEST_F(PlanetenTest, ANewGameIsPreparedOnceWithTheNamesOfTheStart)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,33 @@ TEST_F(WahlTest, TheFrameClosesBankAndInformationButNeitherTheCountNorTheChoice)
     w.present();
     w.closeByFrame();
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(WahlTest, AChosenPanelIsTheOnlyVisibleOneAndNamesTheWindow)
+{
+    struct Fall {
+        Wahl::Panel panel;
+        std::size_t sichtbar;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {Wahl::Panel::Bank, 1, "Selvaran 2400 - Bank"},
+        {Wahl::Panel::Charakter, 3, "Nova, wählen Sie Ihre Charakteroptionen !"},
+        {Wahl::Panel::Info, 2, "Info und Optionen"},
+        {Wahl::Panel::Wahlgang, 0, "Heute ist W A H L T A G !"},
+    };
+    Wahl& w = wahl();
+    const std::array<QWidget*, 4> panels = {w.Picture1, w.Picture2, w.Picture3, w.Picture5};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        w.panelWaehlen(f.panel);
+        w.present();
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            EXPECT_EQ(panels[i]->isVisibleTo(&w), i == f.sichtbar) << i;
+        }
+        EXPECT_EQ(w.windowTitle().toStdString(), f.titel);
+        w.hide();
+    }
 }
 
 TEST_F(WahlTest, EveryShowingDrawsACharityWhateverThePanel)
