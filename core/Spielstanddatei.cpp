@@ -1,7 +1,9 @@
 #include "core/Spielstanddatei.h"
 
+#include "core/Flotten.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
+#include "core/StartWerte.h"
 #include "core/Typen.h"
 #include "core/Zahlen.h"
 #include "core/Zeichensatz.h"
@@ -460,6 +462,21 @@ private:
     std::string_view feldZuletzt_;
 };
 
+// No company's shares are held more than it issued: a file that says so would let a share be sold
+// that can never be bought back.
+template <typename A>
+void anteileAusgegebenPruefen(A& a, const Spielstand& s, int firma)
+{
+    int gehalten = 0;
+    for (int h = partei::ErsteFirma; h <= partei::LetzteFirma; ++h) {
+        gehalten += s.Anteile[h][firma];
+    }
+    if (gehalten > grenzen::AnteileJeFirma) {
+        a.fehler("Von Firma " + std::to_string(firma) + " sind " + std::to_string(gehalten) +
+                 " Anteile im Besitz, mehr als die " + std::to_string(grenzen::AnteileJeFirma) + " ausgegebenen.");
+    }
+}
+
 // The records of the file in their order. One description serves the writer (S = const Spielstand)
 // and the reader (S = Spielstand), so the two can never disagree about the order.
 template <typename A, typename S>
@@ -500,7 +517,13 @@ void datensaetze(A& a, S& s)
         // The reputation of every company is in every human company's block; the last copy stays.
         for (int j = 1; j <= grenzen::Firmen; ++j) {
             a.satz();
-            a.zahl(s.Anteile[i][j], "Anteile");
+            a.zahl(s.Anteile[i][j], "Anteile", 0, grenzen::AnteileJeFirma);
+            if constexpr (!std::is_const_v<S>) {
+                // With the last human company's holdings every holder of company j's shares is known.
+                if (i == menschen) {
+                    anteileAusgegebenPruefen(a, s, j);
+                }
+            }
             a.single(s.Ruf[j], "Ruf");
             a.ende();
         }
@@ -783,17 +806,27 @@ std::optional<Fehler> dateiLesen(const std::string& pfad, std::string& daten)
     return std::nullopt;
 }
 
-std::optional<Fehler> laden(const std::string& pfad, Spielstand& stand)
+void grundlage(Spielstand& s, Random& random)
+{
+    s = Spielstand{};
+    startwerteLaden(s);
+    startForschungSetzen(s);
+    s.FirmenName[partei::Alien] = std::string(partei::NameAlien);
+    FlottenErzeugen(s, random);
+}
+
+std::optional<Fehler> laden(const std::string& pfad, Spielstand& stand, Random& random)
 {
     std::string daten;
     if (auto fehler = dateiLesen(pfad, daten)) {
         return fehler;
     }
-    auto kopie = std::make_unique<Spielstand>(stand);
-    if (auto fehler = lesen(daten, *kopie)) {
+    auto neu = std::make_unique<Spielstand>();
+    grundlage(*neu, random);
+    if (auto fehler = lesen(daten, *neu)) {
         return fehler;
     }
-    stand = std::move(*kopie);
+    stand = std::move(*neu);
     return std::nullopt;
 }
 
