@@ -46,7 +46,7 @@ void aufruestenUndReparieren(Spielstand& stand, int firma, int slot, int planet,
         const int kosten = schaden * kKostenProSchaden;
         // A company without money is repaired for nothing.
         if (stand.Geldmittel[firma] > 0) {
-            stand.Geldmittel[firma] -= kosten;
+            zahlen::addieren(stand.Geldmittel[firma], -kosten);
         }
         log += reparaturZeile(kosten);
         schaden = 0;
