@@ -50,6 +50,13 @@ bool istEinheitentyp(long long code)
            code == einheitentyp::PiratenShuttle || code == einheitentyp::AlienSchiff;
 }
 
+// A byte of the control characters, which no text of the game holds.
+bool istSteuerzeichen(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
 // A design's hull: 0 for an empty slot, else one of the odd hull codes.
 bool istRumpf(long long code)
 {
@@ -126,7 +133,8 @@ public:
     }
 
     // A text in double quotes. A double quote inside it would end the field early, so it is written as
-    // a single quote; a line break would split the record, so it is written as a blank.
+    // a single quote; a line break would split the record, and the reader refuses control characters,
+    // so each of them is written as a blank.
     void text(const std::string& wert, const char*)
     {
         trenner();
@@ -134,7 +142,7 @@ public:
         for (char c : zeichensatz::nachWindows1252(wert)) {
             if (c == '"') {
                 c = '\'';
-            } else if (c == '\r' || c == '\n') {
+            } else if (istSteuerzeichen(c)) {
                 c = ' ';
             }
             ziel_ += c;
@@ -275,10 +283,17 @@ public:
         }
     }
 
+    // A text stands in double quotes and holds no control character (the writer writes none).
     void text(std::string& wert, const char* name)
     {
-        const std::string_view roh = feld(name).inhalt;
-        wert = utf8_ ? std::string(roh) : zeichensatz::ausWindows1252(roh);
+        const Feld f = feld(name);
+        if (!f.inAnfuehrung) {
+            fehler(std::string("Der Text im Feld ") + name + " beginnt nicht mit einem Anführungszeichen.");
+        }
+        if (std::any_of(f.inhalt.begin(), f.inhalt.end(), istSteuerzeichen)) {
+            fehler(std::string("Der Text im Feld ") + name + " enthält ein Steuerzeichen.");
+        }
+        wert = utf8_ ? std::string(f.inhalt) : zeichensatz::ausWindows1252(f.inhalt);
     }
 
     // A location: the empty text or one of the 23 route names.
@@ -310,6 +325,8 @@ public:
     {
         if (!leerOderZahl(wert, name)) {
             wert = 0.0;
+        } else if (wert.zahl() < 0) {
+            fehler(std::string(name) + " " + zitat(feldZuletzt_) + " ist kleiner als 0.");
         }
     }
 
@@ -485,7 +502,7 @@ void datensaetze(A& a, S& s)
     a.satz();
     a.zahl(s.Spieleranzahl, "Spieleranzahl", 1, grenzen::Firmen);
     a.zahl(s.AktuellerSpieler, "AktuellerSpieler", 1, s.Spieleranzahl);
-    a.zahl(s.Runde, "Runde");
+    a.zahl(s.Runde, "Runde", 0);
     a.wahr(s.AutoLandkauf, "AutoLandkauf");
     a.wahr(s.AutoRohstoffkauf, "AutoRohstoffkauf");
     a.zahl(s.Gegnerlevel, "Gegnerlevel", gegnerlevel::Tutorial, gegnerlevel::Hoch);
@@ -541,7 +558,7 @@ void datensaetze(A& a, S& s)
         for (int p = 1; p <= grenzen::Planeten; ++p) {
             a.satz();
             a.wahr(s.Besucht[i][p], "Besucht");
-            a.zahl(s.Landbesitz[i][p], "Landbesitz");
+            a.zahl(s.Landbesitz[i][p], "Landbesitz", 0);
             a.ende();
             for (int k = 1; k <= grenzen::PoolPlaetze; ++k) {
                 a.satz();
@@ -568,11 +585,12 @@ void datensaetze(A& a, S& s)
                     a.fehler("DesignRumpf " + std::to_string(s.DesignRumpf[i][d]) + " ist kein Rumpf.");
                 }
             }
-            a.zahl(s.DesignStahl[i][d], "DesignStahl");
-            a.zahl(s.DesignTritan[i][d], "DesignTritan");
+            // Costs and cargo space are amounts: a negative one would create material or space.
+            a.zahl(s.DesignStahl[i][d], "DesignStahl", 0);
+            a.zahl(s.DesignTritan[i][d], "DesignTritan", 0);
             a.zahl(s.DesignReise[i][d], "DesignReise");
             a.zahl(s.DesignGefecht[i][d], "DesignGefecht");
-            a.zahl(s.DesignFracht[i][d], "DesignFracht");
+            a.zahl(s.DesignFracht[i][d], "DesignFracht", 0);
             a.ende();
             for (int k = 1; k <= grenzen::Ausstattung; ++k) {
                 a.satz();
@@ -604,14 +622,14 @@ void datensaetze(A& a, S& s)
             a.text(s.SchiffName[e][j], "SchiffName");
             a.ort(s.SchiffOrt[e][j], "SchiffOrt");
             a.zahl(s.SchiffGefecht[e][j], "SchiffGefecht");
-            a.zahl(s.Schaden[e][j], "Schaden");
-            a.zahl(s.Frachtraum[e][j], "Frachtraum");
+            a.zahl(s.Schaden[e][j], "Schaden", 0);
+            a.zahl(s.Frachtraum[e][j], "Frachtraum", 0);
             a.ende();
             for (int k = 1; k <= grenzen::Ausstattung; ++k) {
                 a.satz();
                 a.text(s.SchiffAusstattung[e][j][k], "SchiffAusstattung");
-                a.zahl(s.Munition[e][j][k], "Munition");
-                a.zahl(s.Abgefeuert[e][j][k], "Abgefeuert");
+                a.zahl(s.Munition[e][j][k], "Munition", 0);
+                a.zahl(s.Abgefeuert[e][j][k], "Abgefeuert", 0);
                 a.ende();
             }
             for (int k = 1; k <= grenzen::Waren; ++k) {
@@ -623,7 +641,8 @@ void datensaetze(A& a, S& s)
         // Owner e's block carries the prices of planet e.
         for (int j = 1; j <= grenzen::Waren; ++j) {
             a.satz();
-            a.zahl(s.Preis[e][j], "Preis");
+            // A good is never given away: its price is at least 1.
+            a.zahl(s.Preis[e][j], "Preis", 1);
             a.single(s.Feindschaft[e][j], "Feindschaft");
             a.ende();
         }

@@ -505,6 +505,18 @@ TEST(Spielstanddatei, ReaderTakesEveryNumberFormBlanksAndQuotedCommas)
     EXPECT_EQ(geladen->Bauzeit[1][1][1], 2);
 }
 
+TEST(Spielstanddatei, ControlCharactersInATextAreWrittenAsBlanks)
+{
+    Stand s = neuesSpiel(1);
+    s->FirmenName[1] = "A\tB\x01" "C\rD\nE\x7F";
+    const std::string daten = spielstanddatei::schreiben(*s);
+    EXPECT_EQ(zeilen(daten)[kZeileSatz12 - 1], "\"A B C D E \"");
+    Stand geladen = neuerStand();
+    const auto fehler = spielstanddatei::lesen(daten, *geladen);
+    ASSERT_FALSE(fehler) << fehler->text();
+    EXPECT_EQ(geladen->FirmenName[1], "A B C D E ");
+}
+
 TEST(Spielstanddatei, TextIsReadAsUtf8WhenTheFileIsValidUtf8AndAsWindows1252Otherwise)
 {
     Stand s = neuesSpiel(1);
@@ -630,6 +642,21 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
         {"negative store", kZeileSatz9, "-5,0,0,", 0, "", kZeileSatz9, "Lager -5"},
         {"negative cargo", satz14 + 11, "-32768", 0, "", satz14 + 11, "Fracht -32768"},
         {"cut inside the last number", 0, "", 0, "", letzte, "abgeschnitten"},
+        {"negative round", 1, "1,1,-1,#TRUE#,#TRUE#,1", 0, "", 1, "Runde -1"},
+        {"negative land", kZeileSatz7, "#FALSE#,-1", 0, "", kZeileSatz7, "Landbesitz -1"},
+        {"negative design steel", kZeileSatz10, "\"X\",1,-30000,30,2,8,0", 0, "", kZeileSatz10, "DesignStahl -30000"},
+        {"negative design tritan", kZeileSatz10, "\"X\",1,74,-1,2,8,0", 0, "", kZeileSatz10, "DesignTritan -1"},
+        {"negative design cargo space", kZeileSatz10, "\"X\",1,74,30,2,8,-5", 0, "", kZeileSatz10, "DesignFracht -5"},
+        {"negative experience", satz14, "\"\",-3,\"X\",\"2 - TARD\",4,12,0", 0, "", satz14, "PilotErfahrung \"-3\""},
+        {"negative damage", satz14, "\"\",0,\"X\",\"2 - TARD\",4,-1,0", 0, "", satz14, "Schaden -1"},
+        {"negative cargo space", satz14, "\"\",0,\"X\",\"2 - TARD\",4,12,-1", 0, "", satz14, "Frachtraum -1"},
+        {"negative ammunition", satz14 + 1, "\"Laser\",-1,0", 0, "", satz14 + 1, "Munition -1"},
+        {"negative shots fired", satz14 + 1, "\"Laser\",0,-2", 0, "", satz14 + 1, "Abgefeuert -2"},
+        {"price 0", letzte, "0,100", 0, "", letzte, "Preis 0"},
+        {"text without its opening quote", kZeileSatz12, "Spieler1\"", 0, "", kZeileSatz12, "beginnt nicht mit einem Anführungszeichen"},
+        {"location without quotes", kZeileSatz4, "2 - TARD,\"2 - TARD\",45000", 0, "", kZeileSatz4, "beginnt nicht"},
+        {"tab inside a text", kZeileSatz12, "\"Spie\tler1\"", 0, "", kZeileSatz12, "Steuerzeichen"},
+        {"control character inside a text", kZeileSatz10, "\"X\x01\",1,74,30,2,8,0", 0, "", kZeileSatz10, "Steuerzeichen"},
     };
     for (const Schaden& f : faelle) {
         SCOPED_TRACE(f.name);
