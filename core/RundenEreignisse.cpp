@@ -87,7 +87,7 @@ void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot
         }
         break;
     case gebaeudetyp::Bar:
-        s.Geldmittel[firma] += s.Preis[planet][0] + random.zahl(BarWurf);
+        zahlen::addieren(s.Geldmittel[firma], s.Preis[planet][0] + random.zahl(BarWurf));
         break;
     default:
         break;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kStartPlanet = 2;   // every company begins at "2 - TARD"
-constexpr int kAnteileJeFirma = 100;
 constexpr int kStartAktienwert = 100;
 
 // One of the four designs every company starts with.
@@ -74,7 +73,7 @@ constexpr int kStartPreise[7][7] = {
 
 void firmaEinrichten(Spielstand& s, int i)
 {
-    s.Anteile[i][i] = kAnteileJeFirma;
+    s.Anteile[i][i] = grenzen::AnteileJeFirma;
     s.Aktienwert[i] = kStartAktienwert;
     s.AkademieOption[i] = pilotenrang::Faehnrich;
     s.LaborOption[i] = forschungsgebiet::RuempfeUndAntriebe;

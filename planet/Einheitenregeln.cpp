@@ -27,9 +27,7 @@ constexpr int kLetzteTechnologie = 75;
 // Adds money without wrapping round at the top of the 32-bit range.
 void gutschreiben(Spielstand& s, int firma, std::int64_t betrag)
 {
-    const std::int64_t neu = static_cast<std::int64_t>(s.Geldmittel[firma]) + betrag;
-    s.Geldmittel[firma] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        neu, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    zahlen::addieren(s.Geldmittel[firma], betrag);
 }
 
 bool bodeneinheit(int typ)

@@ -6,6 +6,7 @@
 #include "start/Start.h"
 #include "system/Wahl.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Invarianten.h"
 #include "ui/Text.h"
 
 #include <QLabel>
@@ -169,6 +170,53 @@ TEST_F(SpielDateiTest, LoadingFromTheStartDialogShowsThePlanetScreenOfTheCurrent
         aliens += state().SchiffTyp[0][j] != 0 && !state().SchiffOrt[0][j].empty() ? 1 : 0;
     }
     EXPECT_GT(aliens, 0);
+}
+
+TEST_F(SpielDateiTest, ALoadOverARunningGameGivesTheSameGameAsALoadAtTheStartDialog)
+{
+    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    constexpr std::uint64_t kSaat = 23;
+
+    // At the start dialog.
+    app().start().present();
+    app().planeten();
+    random().seed(kSaat);
+    platform().fileName(pfad("zwei.svs"));
+    app().start().Command5_Click();
+    ASSERT_EQ(state().Spieleranzahl, 2);
+    const auto amStart = std::make_unique<Spielstand>(state());
+
+    // Over a running four-company game, from the information panel: company 3 holds 7 shares of
+    // company 1, and much else differs from a new game.
+    Spielstand& s = state();
+    s.Spieleranzahl = 4;
+    s.AktuellerSpieler = 3;
+    s.Anteile[1][1] = 93;
+    s.Anteile[3][1] = 7;
+    s.Geldmittel[3] = 777;
+    s.Erforscht[4][5] = true;
+    s.Preis[2][0] = 99;
+    s.Feindschaft[0][3] = 42.0f;
+    s.Runde = 60;
+    s.FirmenName[0] = "Fremde";
+    s.SchiffTyp[0][4] = 46;
+    s.SchiffOrt[0][4] = "nav d";
+    s.SchiffZiel[5][1] = "nav q";
+    s.PraesidentGewaehlt = true;
+    app().planeten().present();
+    app().planeten().setEnabled(false);
+    app().wahl().present();
+    random().seed(kSaat);
+    platform().fileName(pfad("zwei.svs"));
+    ASSERT_TRUE(SpielLaden(app()));
+
+    EXPECT_EQ(invarianten::gespeicherteFelderVergleichen(*amStart, state()), std::vector<std::string>{});
+    EXPECT_TRUE(state() == *amStart);
+    EXPECT_EQ(state().Anteile[3][1], 0);
+    EXPECT_EQ(state().Geldmittel[3], amStart->Geldmittel[3]);
+    EXPECT_EQ(state().Preis[2][0], amStart->Preis[2][0]);
+    EXPECT_EQ(state().FirmenName[0], "Alien");
+    EXPECT_EQ(invarianten::pruefen(state()), std::vector<std::string>{});
 }
 
 TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)
