@@ -7,7 +7,7 @@
 #
 # Run after every build of the program (see selvaran_test in tests/CMakeLists.txt):
 #   cmake -DTEST_EXECUTABLE=... -DCTEST_FILE=... -DNAME_PREFIX=... -DWORKING_DIRECTORY=...
-#         -DTIMEOUT=... -DOWN_TIMEOUT=... -DENVIRONMENT=... [-DOWN_PROCESS=...]
+#         -DTIMEOUT=... -DTIMEOUT_PER_TEST=... -DOWN_TIMEOUT=... -DENVIRONMENT=... [-DOWN_PROCESS=...]
 #         -P SelvaranTestSuites.cmake
 
 # GoogleTest's own matching of a name against a filter such as "A.*:B/C.x": "*" any text, "?" one sign.
@@ -90,7 +90,10 @@ foreach(suite ${suites})
       string(JOIN ":" excluded ${excluded})
       string(APPEND filter "-${excluded}")
     endif()
-    add_one("${suite}" "${filter}" ${TIMEOUT})
+    # The time limit grows with the suite, so that a slow build (the sanitizers) fits and a hang still fails.
+    list(LENGTH shared count)
+    math(EXPR timeout "${TIMEOUT} + ${TIMEOUT_PER_TEST} * ${count}")
+    add_one("${suite}" "${filter}" ${timeout})
   endif()
   foreach(test ${alone})
     add_one("${suite}.${test}" "${suite}.${test}" ${OWN_TIMEOUT})
