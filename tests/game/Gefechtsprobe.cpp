@@ -139,6 +139,7 @@ private:
     void pruefen(const std::string& wann)
     {
         War& war = app_->war();
+        protokoll("Stand: " + stand(war));
         // The field is checked while the screen shows it; once left, the site is the state's alone.
         for (const std::string& befund : invarianten::pruefen(s(), war.isVisible() ? &war : nullptr)) {
             fehler(wann + ": " + befund);
@@ -146,6 +147,27 @@ private:
         if (war.isVisible() && war.KampfSpieler != host_) {
             fehler(wann + ": der Kampfschirm zeigt das Gefecht eines anderen Gastgebers");
         }
+    }
+
+    // The money, reputation and damage of the sides and what the field shows, in one line.
+    std::string stand(const War& war)
+    {
+        const Spielstand& st = s();
+        std::string zeile;
+        for (int p = 0; p <= grenzen::Parteien; ++p) {
+            long schaden = 0;
+            for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+                schaden += st.Schaden[p][slot] + 1000L * st.SchiffTyp[p][slot];
+            }
+            zeile += " " + std::to_string(p) + ":" + std::to_string(st.Geldmittel[p < 5 ? p : 0]) + "/" +
+                     std::to_string(st.Ruf[p < 5 ? p : 0]) + "/" + std::to_string(schaden);
+        }
+        std::uint64_t feld = 0;
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            feld = feld * 31 + static_cast<std::uint64_t>(war.Image1[c].Bild * 7 + war.SlotSchiff[c] * 3 + war.FeldBesitzer[c]);
+        }
+        return zeile + " Feld " + std::to_string(feld) + " Modus " + std::to_string(st.KampfModus) + " am Zug " +
+               std::to_string(st.AktuellerSpieler);
     }
 
     // One combat round of human company `a`: a few actions, then the end of the round or the way out.
