@@ -40,7 +40,6 @@ Gegnerrunde::Ausgang Gegnerrunde::rueckzugRunde()
     const bool host = seite_ == k_.KampfSpieler;
     for (int schritt = 1; schritt <= feld::Zellen; ++schritt) {
         const int zelle = abtastFeld(schritt);
-        k_.PruefFeld = zelle;
         const int slot = k_.SlotSchiff[zelle];
         // Installations (slots above 100) never move.
         if (k_.FeldBesitzer[zelle] != seite_ || slot < 1 || slot > grenzen::BewegteSlots ||

@@ -2,6 +2,7 @@
 
 #include "app/Einstellungen.h"
 #include "battle/War.h"
+#include "core/Einheitenslot.h"
 #include "core/Random.h"
 #include "core/Reiseauftrag.h"
 #include "core/Route.h"
@@ -66,17 +67,6 @@ const char* const kNieErreichtListe =
     "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können.";
 const char* const kNieErreichtPlanet =
     "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können";
-
-// True when one of the company's route slots 1 to 100 stands at the location, whatever its unit type.
-bool hatEinheitAn(const Spielstand& s, int c, const std::string& ort)
-{
-    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-        if (s.SchiffOrt[c][slot] == ort) {
-            return true;
-        }
-    }
-    return false;
-}
 
 int pixel(double twips) { return static_cast<int>(std::lround(twips / Sol::kTwipsProPixel)); }
 

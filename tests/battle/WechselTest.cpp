@@ -134,6 +134,36 @@ TEST_F(WechselTest, RueckzugstitelFolgtDerNeuenSeite)
     EXPECT_EQ(ui::ss(war().Command1.text()), "Rückzug");
 }
 
+TEST_F(WechselTest, EinFriedlicherAlienIstKeineAndereFirma)
+{
+    einheit(1, 1, 5);
+    einheit(0, 1, einheitentyp::AlienSchiff);
+    state().SchiffGefecht[0][1] = 0;
+    aufstellen();
+    ASSERT_EQ(ui::ss(war().Command1.text()), "Rückzug");
+    war().Command2_Click();
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
+}
+
+TEST_F(WechselTest, AsteroidenSindKeineAliens)
+{
+    // Asteroids at "nav i" stand in the cell map as the aliens' slot 99; the company is hostile toward
+    // the aliens, but none is here.
+    state().Ansicht[1] = "nav i";
+    einheit(1, 1, 5, "nav i");
+    einheit(5, 1, 29, "nav i");
+    state().SchiffGefecht[5][1] = 0;
+    state().Feindschaft[1][0] = 10;
+    state().KampfModus = kampfmodus::Ansicht;
+    aufstellen();
+    war().Command1_Click();
+    ASSERT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
+    war().Command2_Click();
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
+}
+
 TEST_F(WechselTest, RueckzugGibtDieRundeAb)
 {
     einheit(1, 1, 5);

@@ -1,6 +1,7 @@
 #include "battle/War.h"
 
 #include "battle_ai/Gegnerrunde.h"
+#include "core/Einheitenslot.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "ui/Host.h"
@@ -15,26 +16,16 @@ namespace {
 
 constexpr int kSeiten = 7;
 
-bool anwesend(const Spielstand& s, int seite, const std::string& ort)
-{
-    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-        if (s.SchiffOrt[seite][slot] == ort) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 void War::rueckzugstitelSetzen(int seite)
 {
     const Spielstand& st = host_.state();
     // Command1 becomes "Rückzug" when the side is hostile to someone on the field, and reads the mode
-    // again when nobody is left to fight.
+    // again when nobody is left to fight. The aliens (party 0) never count as another company.
     if (ui::ss(Command1.text()) == kAngriffsmodus) {
         for (int c = 1; c <= feld::Zellen; ++c) {
-            if (SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0) {
+            if (SlotSchiff[c] != 0 && !asteroid(c) && st.Feindschaft[seite][FeldBesitzer[c]] > 0) {
                 Command1.setText(ui::qs(kRueckzug));
                 break;
             }
@@ -45,8 +36,8 @@ void War::rueckzugstitelSetzen(int seite)
         for (int c = 1; c <= feld::Zellen && !gegner; ++c) {
             int o = 0;
             int slot = 0;
-            const bool einheit = einheitIn(c, o, slot) && o <= st.Spieleranzahl && o != seite;
-            const bool feind = SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0;
+            const bool einheit = einheitIn(c, o, slot) && o >= partei::ErsteFirma && o <= st.Spieleranzahl && o != seite;
+            const bool feind = SlotSchiff[c] != 0 && !asteroid(c) && st.Feindschaft[seite][FeldBesitzer[c]] > 0;
             gegner = einheit || feind;
         }
         if (!gegner) {
@@ -92,7 +83,7 @@ void War::Wechsel()
         int seite = beendet;
         for (int versuch = 1; versuch < kSeiten && !gefunden; ++versuch) {
             seite = seite == partei::Militaer ? partei::Alien : seite + 1;
-            gefunden = anwesend(st, seite, ort);
+            gefunden = hatEinheitAn(st, seite, ort);
         }
         if (!gefunden) {
             seite = beendet;
@@ -123,7 +114,7 @@ void War::Wechsel()
         if (mensch) {
             bool andere = false;
             for (int o = 0; o <= grenzen::Parteien && !andere; ++o) {
-                andere = o != seite && anwesend(st, o, ort);
+                andere = o != seite && hatEinheitAn(st, o, ort);
             }
             st.SchiffeGewaehlt = andere;
             if (!andere) {
