@@ -144,8 +144,8 @@ Namensfehler firmennamePruefen(std::string_view name)
     if (name.empty() || name.find('"') != std::string_view::npos) {
         return Namensfehler::LeerOderAnfuehrung;
     }
-    for (std::string_view rang : pilotenrang::Namen) {
-        if (name == rang) {
+    for (const pilotenrang::Rangwerte& rang : pilotenrang::Raenge) {
+        if (name == rang.name) {
             return Namensfehler::Pilotenrang;
         }
     }

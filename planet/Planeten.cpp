@@ -498,7 +498,7 @@ void Planeten::rebuild()
     einheitenZeigen();
 
     List1->clear();
-    List1->addItem(QString::fromUtf8(pilotenrang::Namen[pilotenrang::Rekrut].data()));
+    List1->addItem(QString::fromUtf8(pilotenrang::Raenge[pilotenrang::Rekrut].name.data()));
     for (int k = 1; k <= grenzen::PoolPlaetze; ++k) {
         List1->addItem(ui::qs(s.PilotPool[c][p][k]));
     }

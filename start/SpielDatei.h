@@ -16,6 +16,8 @@ void SpielSpeichern(ui::Host& host);
 void AutoSpeichern(ui::Host& host);
 
 // "Spielstand laden" and "Spiel laden": asks for an existing file and continues the game in it on the
-// planet screen of the company whose turn it is. A file that cannot be loaded is refused with a
-// message box and leaves the running game (or the start dialog) as it was. True when a game was loaded.
+// planet screen of the company whose turn it is. The loaded game is the same whether it is loaded at
+// the start dialog or over a running game: nothing of the running game carries over. A file that
+// cannot be loaded is refused with a message box and leaves the running game (or the start dialog) as
+// it was. True when a game was loaded.
 bool SpielLaden(ui::Host& host);

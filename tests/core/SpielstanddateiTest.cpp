@@ -6,6 +6,7 @@
 #include "core/StartWerte.h"
 #include "core/Typen.h"
 #include "core/Zeichensatz.h"
+#include "tests/support/Invarianten.h"
 
 #include <gtest/gtest.h>
 
@@ -356,91 +357,6 @@ Stand zufallsStand(unsigned seed)
     return s;
 }
 
-// Compares every field the file holds, written out once more here, independent of the file code.
-void gleicheGespeicherteFelder(const Spielstand& a, const Spielstand& b)
-{
-    EXPECT_EQ(a.Spieleranzahl, b.Spieleranzahl);
-    EXPECT_EQ(a.AktuellerSpieler, b.AktuellerSpieler);
-    EXPECT_EQ(a.Runde, b.Runde);
-    EXPECT_EQ(a.AutoLandkauf, b.AutoLandkauf);
-    EXPECT_EQ(a.AutoRohstoffkauf, b.AutoRohstoffkauf);
-    EXPECT_EQ(a.Gegnerlevel, b.Gegnerlevel);
-    for (int i = 0; i <= 4; ++i) {
-        EXPECT_EQ(a.Ruf[i], b.Ruf[i]) << i;
-    }
-    for (int i = 1; i <= a.Spieleranzahl; ++i) {
-        SCOPED_TRACE("company " + std::to_string(i));
-        EXPECT_EQ(a.Aktienwert[i], b.Aktienwert[i]);
-        EXPECT_EQ(a.AkademiePunkte[i], b.AkademiePunkte[i]);
-        EXPECT_EQ(a.AkademieOption[i], b.AkademieOption[i]);
-        EXPECT_EQ(a.LaborOption[i], b.LaborOption[i]);
-        EXPECT_EQ(a.Forschungspunkte[i], b.Forschungspunkte[i]);
-        EXPECT_EQ(a.AnzahlSchiffe[i], b.AnzahlSchiffe[i]);
-        EXPECT_EQ(a.Spezialgebiet[i].leer(), b.Spezialgebiet[i].leer());
-        EXPECT_EQ(a.Spezialgebiet[i].zahl(), b.Spezialgebiet[i].zahl());
-        EXPECT_EQ(a.Ansicht[i], b.Ansicht[i]);
-        EXPECT_EQ(a.VorigeAnsicht[i], b.VorigeAnsicht[i]);
-        EXPECT_EQ(a.Geldmittel[i], b.Geldmittel[i]);
-        for (int j = 1; j <= 4; ++j) {
-            EXPECT_EQ(a.Anteile[i][j], b.Anteile[i][j]);
-        }
-        for (int j = 1; j <= 150; ++j) {
-            EXPECT_EQ(a.Erforscht[i][j], b.Erforscht[i][j]);
-            EXPECT_EQ(a.SchiffZiel[i][j], b.SchiffZiel[i][j]);
-            EXPECT_EQ(a.ReiseSpeed[i][j], b.ReiseSpeed[i][j]);
-            EXPECT_EQ(a.SchiffReise[i][j], b.SchiffReise[i][j]);
-        }
-        for (int p = 1; p <= 6; ++p) {
-            EXPECT_EQ(a.Besucht[i][p], b.Besucht[i][p]);
-            EXPECT_EQ(a.Landbesitz[i][p], b.Landbesitz[i][p]);
-            EXPECT_EQ(a.PilotPool[i][p], b.PilotPool[i][p]);
-            EXPECT_EQ(a.PoolErfahrung[i][p], b.PoolErfahrung[i][p]);
-            EXPECT_EQ(a.Lager[i][p], b.Lager[i][p]);
-            EXPECT_EQ(a.Gebaeude[i][p], b.Gebaeude[i][p]);
-            EXPECT_EQ(a.Bauzeit[i][p], b.Bauzeit[i][p]);
-            for (int k = 1; k <= 6; ++k) {
-                EXPECT_EQ(a.Produktion[i][p][k].leer(), b.Produktion[i][p][k].leer());
-                EXPECT_EQ(a.Produktion[i][p][k].zahl(), b.Produktion[i][p][k].zahl());
-            }
-        }
-        for (int d = 1; d <= 13; ++d) {
-            EXPECT_EQ(a.DesignName[i][d], b.DesignName[i][d]);
-            EXPECT_EQ(a.DesignRumpf[i][d], b.DesignRumpf[i][d]);
-            EXPECT_EQ(a.DesignStahl[i][d], b.DesignStahl[i][d]);
-            EXPECT_EQ(a.DesignTritan[i][d], b.DesignTritan[i][d]);
-            EXPECT_EQ(a.DesignReise[i][d], b.DesignReise[i][d]);
-            EXPECT_EQ(a.DesignGefecht[i][d], b.DesignGefecht[i][d]);
-            EXPECT_EQ(a.DesignFracht[i][d], b.DesignFracht[i][d]);
-            EXPECT_EQ(a.DesignAusstattung[i][d], b.DesignAusstattung[i][d]);
-        }
-    }
-    for (int e = 1; e <= 6; ++e) {
-        SCOPED_TRACE("owner " + std::to_string(e));
-        EXPECT_EQ(a.FirmenName[e], b.FirmenName[e]);
-        for (int j = 1; j <= 150; ++j) {
-            EXPECT_EQ(a.SchiffTyp[e][j], b.SchiffTyp[e][j]);
-            if (a.SchiffTyp[e][j] == 0) {
-                continue;
-            }
-            EXPECT_EQ(a.SchiffPilot[e][j], b.SchiffPilot[e][j]);
-            EXPECT_EQ(a.PilotErfahrung[e][j].zahl(), b.PilotErfahrung[e][j].zahl());
-            EXPECT_EQ(a.SchiffName[e][j], b.SchiffName[e][j]);
-            EXPECT_EQ(a.SchiffOrt[e][j], b.SchiffOrt[e][j]);
-            EXPECT_EQ(a.SchiffGefecht[e][j], b.SchiffGefecht[e][j]);
-            EXPECT_EQ(a.Schaden[e][j], b.Schaden[e][j]);
-            EXPECT_EQ(a.Frachtraum[e][j], b.Frachtraum[e][j]);
-            EXPECT_EQ(a.SchiffAusstattung[e][j], b.SchiffAusstattung[e][j]);
-            EXPECT_EQ(a.Munition[e][j], b.Munition[e][j]);
-            EXPECT_EQ(a.Abgefeuert[e][j], b.Abgefeuert[e][j]);
-            EXPECT_EQ(a.Fracht[e][j], b.Fracht[e][j]);
-        }
-        for (int j = 1; j <= 6; ++j) {
-            EXPECT_EQ(a.Preis[e][j], b.Preis[e][j]);
-            EXPECT_EQ(a.Feindschaft[e][j], b.Feindschaft[e][j]);
-        }
-    }
-}
-
 TEST(Spielstanddatei, RandomReachableStatesComeBackInEverySavedField)
 {
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -450,7 +366,7 @@ TEST(Spielstanddatei, RandomReachableStatesComeBackInEverySavedField)
         Stand geladen = neuerStand();
         const auto fehler = spielstanddatei::lesen(daten, *geladen);
         ASSERT_FALSE(fehler) << fehler->text();
-        gleicheGespeicherteFelder(*s, *geladen);
+        EXPECT_EQ(invarianten::gespeicherteFelderVergleichen(*s, *geladen), std::vector<std::string>{});
         // Written again, the loaded game gives the same file.
         EXPECT_EQ(spielstanddatei::schreiben(*geladen), daten);
     }
