@@ -13,6 +13,7 @@
 #include "start/Wait.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
+#include "ui/ClickLabel.h"
 #include "ui/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
@@ -236,6 +237,7 @@ void Zugwechsel::vorigeFirmaAusblenden()
     Sol& sol = host_.sol();
     sol.hide();
     sol.Text1->clear();
+    ui::ClickLabel::clearHoverFrames();
 }
 
 void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)
