@@ -74,17 +74,6 @@ public:
     // stands in front of the game (the start dialog's "Tutorial starten").
     void hilfeNachDerWahl(const std::string& datei) { hilfeDanach_ = datei; }
 
-    // ---- Hover highlights ----
-    void Label4_MouseMove(int index);
-    void Label5_MouseMove(int index);
-    void Label6_MouseMove();
-    void Label8_MouseMove();
-    void Label10_MouseMove();
-    // The mouse over a panel's background switches that panel's highlights off.
-    void Picture2_MouseMove();
-    void Picture3_MouseMove();
-    void Picture5_MouseMove();
-
     // Returning from a battle to the planet screen or the map: the battle music stops, and while
     // "Hintergrundmusik" is ticked the background music plays on (starting over once it has ended).
     void HintergrundmusikFortsetzen();
@@ -134,7 +123,6 @@ protected:
     // The election and the character options cannot be left half-way; the bank and the information
     // panel close as by "Schließen".
     bool frameCloseRequested() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
