@@ -38,7 +38,6 @@ public:
     Design& design() override;
     Zugwechsel& zugwechsel() override { return *zugwechsel_; }
 
-    bool created(const void* screen) const override;
 
 private:
     template <typename T>
