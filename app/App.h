@@ -41,7 +41,6 @@ public:
     Design& design() override;
     Zugwechsel& zugwechsel() override { return *zugwechsel_; }
 
-    bool created(const void* screen) const override;
 
 private:
     template <typename T>

@@ -62,19 +62,10 @@ public:
 
     // ---- Handlers ----
     void Form_MouseMove();
-    void Image2_MouseMove();
-    void Label1_MouseMove();
     void Label4_Click(int index);
-    void Label4_MouseMove(int index);
     void Label5_Click();
-    void Label5_MouseMove();
-    void Label6_MouseMove();
-    void Label9_MouseMove();
     void Label10_Click();
-    void Label10_MouseMove();
     void Label14_Click();
-    void Label14_MouseMove();
-    void Image5_MouseMove();
     void Image3_Click(int index);
     void Image3_DblClick(int index);
     void Image3_MouseMove(int index);

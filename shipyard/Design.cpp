@@ -285,7 +285,9 @@ void Design::rebuild()
     listeFuellen(List1, entwurf_.ausstattung);
     listeFuellen(List2, ErforschteTeile(s, entwurf_.firma));
     listeFuellen(List3, ErforschteAntriebe(s, entwurf_.firma));
+    // Nothing is chosen yet: no line of an engine or item from the last opening stays.
     Label8->clear();
+    Label10->clear();
     Label4->setText(ui::qs(Panzerungszeile(entwurf_)));
     zeilenSchreiben();
     Text1->setText(ui::qs(s.DesignName[entwurf_.firma][entwurf_.slot]));

@@ -131,7 +131,6 @@ void Start::bauen()
         Label3[i]->setFixedSize(30, 26);
         Label3[i]->setCursor(Qt::PointingHandCursor);
         connect(Label3[i], &ui::ClickLabel::clicked, this, [this, i] { Label3_Click(i); });
-        Label3[i]->installEventFilter(this);
         spieler->addWidget(Label3[i], i + 1, 0);
 
         Text1[i] = new QLineEdit(QStringLiteral("Spieler%1").arg(i + 1), spielerRahmen);
@@ -155,7 +154,6 @@ void Start::bauen()
         Label2[i]->setFixedSize(160, 26);
         Label2[i]->setCursor(Qt::PointingHandCursor);
         connect(Label2[i], &ui::ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
-        Label2[i]->installEventFilter(this);
         vorgaben->addWidget(Label2[i]);
     }
     vorgaben->addStretch(1);
@@ -346,17 +344,6 @@ void Start::Command1_Click()
 }
 
 void Start::Command5_Click() { SpielLaden(host_); }
-
-bool Start::eventFilter(QObject* watched, QEvent* event)
-{
-    // The highlight of a label goes when the mouse leaves it.
-    if (event->type() == QEvent::Leave) {
-        if (auto* label = qobject_cast<ui::ClickLabel*>(watched)) {
-            label->setHighlighted(false);
-        }
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
 
 bool Start::frameCloseRequested()
 {

@@ -14,6 +14,7 @@
 #include "start/Wait.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
+#include "ui/ClickLabel.h"
 #include "ui/Host.h"
 #include "ui/Platform.h"
 
@@ -224,6 +225,7 @@ void Zugwechsel::vorigeFirmaAusblenden()
     Sol& sol = host_.sol();
     sol.hide();
     sol.meldungenLeeren();
+    ui::ClickLabel::clearHoverFrames();
 }
 
 void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)

@@ -44,7 +44,6 @@ constexpr std::array<const char*, 4> kHinweise = {"Drücken Sie '1' um zu bieten
                                                   "Drücken Sie '3' um zu bieten", "Drücken Sie '4' um zu bieten"};
 constexpr std::array<const char*, 2> kEintraege = {"Auktion starten", "Verlassen"};
 constexpr int kStarten = 0;
-constexpr int kVerlassen = 1;
 constexpr int kErsteZiffer = '0';
 
 const QColor kHellgrau(224, 224, 224);

@@ -223,7 +223,6 @@ void Sol::baueFenster()
     Label2->setToolTip(QStringLiteral("Abbrechen"));
     Label2->hide();
     connect(Label2, &ui::ClickLabel::clicked, this, [this] { Label2_Click(); });
-    connect(Label2, &ui::ClickLabel::hovered, this, [this] { Label2_MouseMove(); });
 
     Timer1.setInterval(kTimerIntervall);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -255,7 +254,6 @@ void Sol::rebuild()
     Timer1.start();
 
     Label2->setVisible(s.SchiffeGewaehlt);
-    Label2->setHighlighted(false);
     Command1->setVisible(Label2->isHidden());
     Label1->setText(s.SchiffeGewaehlt ? QString::fromUtf8(kPrompt) : ui::qs(s.FirmenName[c]));
 
@@ -408,10 +406,6 @@ bool Sol::frameCloseRequested()
     }
     return false;
 }
-
-void Sol::Form_MouseMove() { Label2->setHighlighted(false); }
-
-void Sol::Label2_MouseMove() { Label2->setHighlighted(true); }
 
 bool Sol::menschAmZug() const
 {

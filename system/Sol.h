@@ -43,9 +43,6 @@ public:
     void Label2_Click();
     // "Turn": ends the current company's turn.
     void Command1_Click();
-    // Mouse moves over the window drop the back button's hover frame; over the button they set it.
-    void Form_MouseMove();
-    void Label2_MouseMove();
 
     // Shows the marker of every list row where the current company has a unit in slots 1 to 100.
     void Zeilenmarker();

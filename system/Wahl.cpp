@@ -12,7 +12,6 @@
 #include "ui/Text.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -156,8 +155,6 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
     for (QWidget* panel : {Picture1, Picture2, Picture3, Picture5}) {
         stapel->addWidget(panel);
         panel->hide();
-        panel->setMouseTracking(true);
-        panel->installEventFilter(this);
     }
 
     wahlAufbauen();
@@ -228,11 +225,7 @@ void Wahl::bankAufbauen()
         zeilen->addWidget(Label4[n], i, 1);
         zeilen->addWidget(Label5[n], i, 2);
         connect(Label4[n], &ui::ClickLabel::clicked, this, [this, i] { Label4_Click(i); });
-        connect(Label4[n], &ui::ClickLabel::hovered, this, [this, i] { Label4_MouseMove(i); });
-        connect(Label4[n], &ui::ClickLabel::moved, this, [this, i] { Label4_MouseMove(i); });
         connect(Label5[n], &ui::ClickLabel::clicked, this, [this, i] { Label5_Click(i); });
-        connect(Label5[n], &ui::ClickLabel::hovered, this, [this, i] { Label5_MouseMove(i); });
-        connect(Label5[n], &ui::ClickLabel::moved, this, [this, i] { Label5_MouseMove(i); });
     }
     zeilen->setColumnStretch(0, 1);
     panel->addLayout(zeilen);
@@ -264,8 +257,6 @@ void Wahl::bankAufbauen()
     Label6 = knopfLabel("Schließen", Picture2);
     panel->addLayout(fusszeile(Label6, false));
     connect(Label6, &ui::ClickLabel::clicked, this, [this] { Label6_Click(); });
-    connect(Label6, &ui::ClickLabel::hovered, this, [this] { Label6_MouseMove(); });
-    connect(Label6, &ui::ClickLabel::moved, this, [this] { Label6_MouseMove(); });
 }
 
 void Wahl::infoAufbauen()
@@ -321,8 +312,6 @@ void Wahl::infoAufbauen()
     Label8 = knopfLabel("Schließen", Picture3);
     panel->addLayout(fusszeile(Label8, false));
     connect(Label8, &ui::ClickLabel::clicked, this, [this] { Label8_Click(); });
-    connect(Label8, &ui::ClickLabel::hovered, this, [this] { Label8_MouseMove(); });
-    connect(Label8, &ui::ClickLabel::moved, this, [this] { Label8_MouseMove(); });
 }
 
 void Wahl::charakterAufbauen()
@@ -348,8 +337,6 @@ void Wahl::charakterAufbauen()
     Label10 = knopfLabel("Ok", Picture5);
     panel->addLayout(fusszeile(Label10, true));
     connect(Label10, &ui::ClickLabel::clicked, this, [this] { Label10_Click(); });
-    connect(Label10, &ui::ClickLabel::hovered, this, [this] { Label10_MouseMove(); });
-    connect(Label10, &ui::ClickLabel::moved, this, [this] { Label10_MouseMove(); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -431,59 +418,3 @@ void Wahl::paintEvent(QPaintEvent* event)
     painter.drawPixmap(rect(), host_.pictures().get(QString::fromUtf8(kHintergrund), size()));
     ui::Screen::paintEvent(event);
 }
-
-// ---------------------------------------------------------------------------------------------------
-// Hover highlights
-
-bool Wahl::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == Picture2) {
-            Picture2_MouseMove();
-        } else if (watched == Picture3) {
-            Picture3_MouseMove();
-        } else if (watched == Picture5) {
-            Picture5_MouseMove();
-        }
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
-
-void Wahl::Label4_MouseMove(int index)
-{
-    if (index < 1 || index > kFirmen) {
-        return;
-    }
-    for (int i = 1; i <= kFirmen; ++i) {
-        Label4[static_cast<std::size_t>(i)]->setHighlighted(i == index);
-    }
-}
-
-void Wahl::Label5_MouseMove(int index)
-{
-    if (index < 1 || index > kFirmen) {
-        return;
-    }
-    for (int i = 1; i <= kFirmen; ++i) {
-        Label5[static_cast<std::size_t>(i)]->setHighlighted(i == index);
-    }
-}
-
-void Wahl::Label6_MouseMove() { Label6->setHighlighted(true); }
-
-void Wahl::Label8_MouseMove() { Label8->setHighlighted(true); }
-
-void Wahl::Label10_MouseMove() { Label10->setHighlighted(true); }
-
-void Wahl::Picture2_MouseMove()
-{
-    for (int i = 1; i <= kFirmen; ++i) {
-        Label4[static_cast<std::size_t>(i)]->setHighlighted(false);
-        Label5[static_cast<std::size_t>(i)]->setHighlighted(false);
-    }
-    Label6->setHighlighted(false);
-}
-
-void Wahl::Picture3_MouseMove() { Label8->setHighlighted(false); }
-
-void Wahl::Picture5_MouseMove() { Label10->setHighlighted(false); }

@@ -81,16 +81,6 @@ public:
     // stands in front of the game (the start dialog's "Tutorial starten").
     void hilfeNachDerWahl(const std::string& datei) { hilfeDanach_ = datei; }
 
-    // ---- Hover highlights ----
-    void Label4_MouseMove(int index);
-    void Label5_MouseMove(int index);
-    void Label6_MouseMove();
-    void Label8_MouseMove();
-    void Label10_MouseMove();
-    // The mouse over a panel's background switches that panel's highlights off.
-    void Picture2_MouseMove();
-    void Picture3_MouseMove();
-    void Picture5_MouseMove();
 
     static constexpr int kKandidaten = wahlregeln::kKandidaten;
     static constexpr int kFirmen = 4;
@@ -135,7 +125,6 @@ protected:
     // The election and the character options cannot be left half-way; the bank and the information
     // panel close as by "Schließen".
     bool frameCloseRequested() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -50,9 +50,6 @@ public:
 
     // The end of a turn, started by "TURN" on the planet screen and "Turn" on the system map.
     virtual Zugwechsel& zugwechsel() = 0;
-
-    // True once the screen exists (a screen's first load runs when it is first asked for).
-    virtual bool created(const void* screen) const = 0;
 };
 
 } // namespace ui

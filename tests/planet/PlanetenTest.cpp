@@ -6,6 +6,7 @@
 #include "system/Wahl.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 
 #include <QCheckBox>
@@ -514,12 +515,9 @@ TEST_F(PlanetenTest, MovingOverTheBareScreenClearsTheInfoLineAndClosesTheDestina
     planeten().Image3_MouseMove(1);
     planeten().Label9_Click();
     EXPECT_FALSE(planeten().List2->isHidden());
-    planeten().Label10_MouseMove();
-    EXPECT_TRUE(planeten().Label10->highlighted());
     planeten().Form_MouseMove();
     EXPECT_EQ(text(planeten().Label8), "");
     EXPECT_TRUE(planeten().List2->isHidden());
-    EXPECT_FALSE(planeten().Label10->highlighted());
 }
 
 TEST_F(PlanetenTest, LoadingAGameDropsTheWholeSelection)

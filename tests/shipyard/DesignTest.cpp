@@ -298,15 +298,20 @@ TEST_F(DesignTest, RemovingTakesTheSelectedEntryAndLeavesNothingSelected)
     EXPECT_TRUE(zeilenMarkiert());
 }
 
-TEST_F(DesignTest, TheItemLineSurvivesVisitsAndAHullChangeEmptiesIt)
+TEST_F(DesignTest, EveryOpeningStartsWithoutItemOrEngineLineAndAHullChangeEmptiesThem)
 {
     design().oeffnen(Firma, Leer);
     waehle(design().List2, "Laser");
     design().List2_Click();
     EXPECT_EQ(text(design().Label10), " 4 Platz,  4 Stahl,  2 Tritan");
     design().Command5_Click();
-    design().oeffnen(Firma, 2);
-    EXPECT_EQ(text(design().Label10), " 4 Platz,  4 Stahl,  2 Tritan");
+    // The next company opens the designer on one of its own slots.
+    state().AktuellerSpieler = 2;
+    design().oeffnen(2, 2);
+    EXPECT_EQ(text(design().Label10), "");
+    EXPECT_EQ(text(design().Label8), "");
+    waehle(design().List2, "Laser");
+    design().List2_Click();
     platform().answer(ui::Answer::Ok);
     design().Command1_Click();
     EXPECT_EQ(text(design().Label10), "");

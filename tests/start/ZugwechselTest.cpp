@@ -6,10 +6,13 @@
 #include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "start/Wait.h"
+#include "system/Boerse.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
+#include "ui/ClickLabel.h"
 #include "ui/QtPlatform.h"
 #include "ui/Text.h"
 
@@ -451,6 +454,24 @@ TEST_F(Zugwechsel, AtTheHandOverNothingOfThePreviousCompanyStaysOnTheScreen)
         EXPECT_TRUE(zeigt(danach, "Zweitwerk"));
         EXPECT_TRUE(planeten.Label8->text().isEmpty());
     }
+}
+
+TEST_F(Zugwechsel, TheNextCompanySeesNoHoverFrameOfThePreviousOne)
+{
+    state().Spieleranzahl = 2;
+    Planeten& planeten = app().planeten();
+    planeten.present();
+    // Frames the previous company left: the mouse went from "4000 m² kaufen" to "Börse" and on to
+    // the end of the turn without the labels hearing it leave.
+    maus::rein(planeten.Label6);
+    maus::rein(planeten.Label4[0]);
+    maus::rein(app().boerse().Label3);
+    zug().RundeBeenden(Knopf::Planet);
+
+    ASSERT_EQ(state().AktuellerSpieler, 2);
+    EXPECT_FALSE(planeten.Label6->highlighted());
+    EXPECT_FALSE(planeten.Label4[0]->highlighted());
+    EXPECT_FALSE(app().boerse().Label3->highlighted());
 }
 
 TEST_F(Zugwechsel, AfterTurnANewCompanyInSpaceGetsTheSystemMap)

@@ -295,7 +295,7 @@ TEST_F(SolTest, DuringAComputerCompanysTurnClicksChangeNothing)
     sol().Planet_DblClick(2);
     EXPECT_EQ(state().Ansicht[3], "nav g");
     EXPECT_EQ(text1(), "");
-    EXPECT_FALSE(app().created(&app().war()) && app().war().isVisible());
+    EXPECT_FALSE(app().war().isVisible());
 }
 
 TEST_F(SolTest, EnteringANavigationPointNeedsAUnitInARouteSlot)

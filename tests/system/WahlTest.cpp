@@ -6,6 +6,7 @@
 #include "start/Start.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <array>
 #include <string>
@@ -104,9 +106,9 @@ TEST_F(WahlTest, TheInformationPanelShowsTheCompanysStandingAndAllBoxesStartTick
     }
     EXPECT_EQ(w.Check3->text().toStdString(), "Auto-save (sv24auto.svs)");
 
-    w.Label8_MouseMove();
+    maus::rein(w.Label8);
     EXPECT_TRUE(w.Label8->highlighted());
-    w.Picture3_MouseMove();
+    maus::raus(w.Label8);
     EXPECT_FALSE(w.Label8->highlighted());
 
     w.Label8_Click();
@@ -278,17 +280,19 @@ TEST_F(WahlTest, DonationsTakeTheMoneyAndRaiseTheReputation)
 TEST_F(WahlTest, TheBuyAndSellHighlightsMoveWithinTheirColumn)
 {
     Wahl& w = oeffnen(kBank);
-    w.Label4_MouseMove(1);
-    w.Label5_MouseMove(2);
-    w.Label4_MouseMove(2);
+    maus::rein(w.Label4[1]);
+    maus::raus(w.Label4[1]);
+    maus::rein(w.Label4[2]);
     EXPECT_FALSE(w.Label4[1]->highlighted());
     EXPECT_TRUE(w.Label4[2]->highlighted());
-    EXPECT_TRUE(w.Label5[2]->highlighted());
-    w.Label6_MouseMove();
-    w.Picture2_MouseMove();
+    maus::raus(w.Label4[2]);
+    maus::rein(w.Label6);
     EXPECT_FALSE(w.Label4[2]->highlighted());
+    EXPECT_TRUE(w.Label6->highlighted());
+    // A press takes the frame off the line pressed.
+    maus::rein(w.Label5[2]);
+    QTest::mousePress(w.Label5[2], Qt::LeftButton);
     EXPECT_FALSE(w.Label5[2]->highlighted());
-    EXPECT_FALSE(w.Label6->highlighted());
 }
 
 TEST_F(WahlTest, FourCompaniesChooseTheirCharacterOptionsInTurn)
@@ -307,9 +311,9 @@ TEST_F(WahlTest, FourCompaniesChooseTheirCharacterOptionsInTurn)
         EXPECT_EQ(w.windowTitle().toStdString(), namen[i] + ", wählen Sie Ihre Charakteroptionen !");
         EXPECT_TRUE(w.Option1[0]->isChecked());
         w.Option1[i]->click();
-        w.Label10_MouseMove();
+        maus::rein(w.Label10);
         EXPECT_TRUE(w.Label10->highlighted());
-        w.Picture5_MouseMove();
+        maus::raus(w.Label10);
         EXPECT_FALSE(w.Label10->highlighted());
         w.Label10_Click();
     }
