@@ -5,7 +5,7 @@
 # patterns, ":"-separated) each keep a process of their own: they change what a process holds only
 # once (the toolkit's quit, the environment, the audio device).
 #
-# Run after every build of the program (see selvaran_test in tests/CMakeLists.txt):
+# Run after each build of the program or change of this file (see selvaran_test in tests/CMakeLists.txt):
 #   cmake -DTEST_EXECUTABLE=... -DCTEST_FILE=... -DNAME_PREFIX=... -DWORKING_DIRECTORY=...
 #         -DTIMEOUT=... -DTIMEOUT_PER_TEST=... -DOWN_TIMEOUT=... -DENVIRONMENT=... [-DOWN_PROCESS=...]
 #         -P SelvaranTestSuites.cmake
@@ -55,7 +55,7 @@ function(bracket text out)
 endfunction()
 
 set(content "# Written by SelvaranTestSuites.cmake after the build of ${TEST_EXECUTABLE}\n")
-function(add_one name filter timeout)
+function(add_one name filter timeout cost)
   bracket("${NAME_PREFIX}/${name}" quoted_name)
   bracket("${TEST_EXECUTABLE}" quoted_program)
   bracket("--gtest_filter=${filter}" quoted_filter)
@@ -63,8 +63,8 @@ function(add_one name filter timeout)
   bracket("${ENVIRONMENT}" quoted_env)
   string(APPEND content
     "add_test(${quoted_name} ${quoted_program} ${quoted_filter})\n"
-    "set_tests_properties(${quoted_name} PROPERTIES TIMEOUT ${timeout} WORKING_DIRECTORY ${quoted_dir}"
-    " ENVIRONMENT ${quoted_env})\n")
+    "set_tests_properties(${quoted_name} PROPERTIES TIMEOUT ${timeout} COST ${cost}"
+    " WORKING_DIRECTORY ${quoted_dir} ENVIRONMENT ${quoted_env})\n")
   set(content "${content}" PARENT_SCOPE)
 endfunction()
 
@@ -93,10 +93,11 @@ foreach(suite ${suites})
     # The time limit grows with the suite, so that a slow build (the sanitizers) fits and a hang still fails.
     list(LENGTH shared count)
     math(EXPR timeout "${TIMEOUT} + ${TIMEOUT_PER_TEST} * ${count}")
-    add_one("${suite}" "${filter}" ${timeout})
+    # Until CTest has measured them, the larger suites start first.
+    add_one("${suite}" "${filter}" ${timeout} ${count})
   endif()
   foreach(test ${alone})
-    add_one("${suite}.${test}" "${suite}.${test}" ${OWN_TIMEOUT})
+    add_one("${suite}.${test}" "${suite}.${test}" ${OWN_TIMEOUT} 1)
   endforeach()
 endforeach()
 
