@@ -39,6 +39,7 @@ public:
     Zugwechsel& zugwechsel() override { return *zugwechsel_; }
 
     bool created(const void* screen) const override;
+    QWidget* screenBelow(const ui::Screen& screen) override;
 
 private:
     template <typename T>

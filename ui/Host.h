@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 struct Spielstand;
 class Random;
 
@@ -20,6 +22,7 @@ namespace ui {
 
 class Platform;
 class Pictures;
+class Screen;
 
 // What a screen needs of the application object: the game state, the random source, the platform,
 // the picture catalogue and every other screen (each created on first use, living to the end).
@@ -49,6 +52,10 @@ public:
 
     // True once the screen exists (a screen's first load runs when it is first asked for).
     virtual bool created(const void* screen) const = 0;
+
+    // The screen that `screen` is shown over and stays in front of while it shows, or none for a
+    // screen at the bottom. Asked each time a screen is shown.
+    virtual QWidget* screenBelow(const Screen& screen) = 0;
 };
 
 } // namespace ui

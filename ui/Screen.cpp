@@ -1,8 +1,11 @@
 #include "ui/Screen.h"
 
+#include "ui/Host.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -25,10 +28,26 @@ void Screen::present()
             move(area.center() - QPoint(size.width() / 2, size.height() / 2));
         }
     }
+    standInFrontOf(host_.screenBelow(*this));
     show();
     raise();
     activateWindow();
     presented();
+}
+
+void Screen::standInFrontOf(QWidget* below)
+{
+    // The window system keeps a window in front of its transient parent: a click on the disabled
+    // screen below then never raises that one over this.
+    QWindow* parent = nullptr;
+    if (below != nullptr && below != this) {
+        below->winId();
+        parent = below->windowHandle();
+    }
+    winId();
+    if (QWindow* window = windowHandle(); window != nullptr && window->transientParent() != parent) {
+        window->setTransientParent(parent);
+    }
 }
 
 void Screen::closeByFrame()
