@@ -215,7 +215,9 @@ void Bauen::gebaeudePanelAufbauen()
 
         const Katalogzeile& zeile = zeilen[k];
         const int textY = y + (kGebaeudeFeld - 28) / 2;
-        Beschreibung[k] = text(Picture1, ui::qs(zeile.beschreibung), kBeschreibungSpalte.x, textY,
+        // Every row starts at the column's left edge: the blanks before the bar's name would push it
+        // into the middle.
+        Beschreibung[k] = text(Picture1, ui::qs(zeile.beschreibung).trimmed(), kBeschreibungSpalte.x, textY,
                                kBeschreibungSpalte.breite, 28);
         ui::setFontSize(Beschreibung[k], 11, true);
         const std::array<QLabel**, 4> werte = {&Baukosten[k], &Rohstoffe[k], &Bauland[k], &Bauzeit[k]};
