@@ -145,7 +145,6 @@ Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::stri
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     applyDialogLook(box);
-    box.setStyleSheet(buttonStyle());
     box.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle) : qs(title));
     box.setText(lines(text));
     box.setIcon(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
@@ -200,7 +199,6 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     QInputDialog dialog;
     dialog.setWindowModality(Qt::ApplicationModal);
     applyDialogLook(dialog);
-    dialog.setStyleSheet(buttonStyle());
     dialog.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle) : qs(title));
     dialog.setLabelText(lines(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -222,7 +220,6 @@ std::string QtPlatform::saveFileName(const std::string& filter)
     dialog.setDefaultSuffix(defaultSuffix(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     applyDialogLook(dialog);
-    dialog.setStyleSheet(buttonStyle());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -237,7 +234,6 @@ std::string QtPlatform::openFileName(const std::string& filter)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     applyDialogLook(dialog);
-    dialog.setStyleSheet(buttonStyle());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -56,6 +56,16 @@ void applyDialogLook(QWidget& dialog)
         pal.setColor(gruppe, QPalette::Shadow, Qt::black);
     }
     dialog.setPalette(pal);
+    // The dialogs' own views and fields draw from a style sheet once one is set; they get the same
+    // colours there.
+    dialog.setStyleSheet(
+        QStringLiteral("QWidget { background: #0e121e; color: #e4e8f0; } "
+                       "QAbstractItemView, QLineEdit, QComboBox, QTextEdit { background: #181e30; color: #e4e8f0; "
+                       "border: 1px solid #506090; selection-background-color: #465ca0; selection-color: white; } "
+                       "QHeaderView::section { background: #1d2740; color: #e4e8f0; padding: 3px 6px; "
+                       "border: 1px solid #33405f; } "
+                       "QToolButton { background: transparent; border: none; } ") +
+        buttonStyle());
     QFont font = dialog.font();
     font.setPointSize(kDialogPunkte);
     dialog.setFont(font);

@@ -53,6 +53,8 @@ TEST_F(WindowStack, EveryScreenOpenedOverThePlanetScreenStaysInFrontOfIt)
         ASSERT_TRUE(fenster.isVisible()) << fall.name;
         EXPECT_FALSE(planeten.isEnabled()) << fall.name;
         EXPECT_EQ(below(fenster), planeten.windowHandle()) << fall.name;
+        // Window systems keep only a dialog window in front of its transient parent.
+        EXPECT_EQ(fenster.windowType(), Qt::Dialog) << fall.name;
         fenster.hide();
         planeten.setEnabled(true);
     }
