@@ -58,3 +58,24 @@ Boerse& App::boerse() { return screen(boerse_); }
 Wahl& App::wahl() { return screen(wahl_); }
 Design& App::design() { return screen(design_); }
 
+QWidget* App::screenBelow(const ui::Screen& screen)
+{
+    // The start dialog and the planet screen are at the bottom; the map is opened over the planet
+    // screen. Every other screen stands in front of the map while the map shows, else in front of the
+    // start dialog while a game is being set up, else in front of the planet screen. Only these three
+    // ever stand below another screen, so no two screens can stand in front of each other.
+    const QWidget* self = &screen;
+    if (self == start_.get() || self == planeten_.get()) {
+        return nullptr;
+    }
+    if (self == sol_.get()) {
+        return planeten_.get();
+    }
+    if (sol_ && sol_->isVisible()) {
+        return sol_.get();
+    }
+    if (start_ && start_->isVisible()) {
+        return start_.get();
+    }
+    return planeten_.get();
+}

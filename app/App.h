@@ -41,6 +41,7 @@ public:
     Design& design() override;
     Zugwechsel& zugwechsel() override { return *zugwechsel_; }
 
+    QWidget* screenBelow(const ui::Screen& screen) override;
 
 private:
     template <typename T>

@@ -218,7 +218,9 @@ void Bauen::gebaeudePanelAufbauen()
             return label;
         };
         const Katalogzeile& zeile = zeilen[k];
-        Beschreibung[k] = zeilentext(ui::qs(zeile.beschreibung), kBeschreibungSpalte);
+        // Every row starts at the column's left edge: the blanks before the bar's name would push it
+        // into the middle.
+        Beschreibung[k] = zeilentext(ui::qs(zeile.beschreibung).trimmed(), kBeschreibungSpalte);
         ui::setFontSize(Beschreibung[k], 11, true);
         const std::array<ui::ClickLabel**, 4> werte = {&Baukosten[k], &Rohstoffe[k], &Bauland[k], &Bauzeit[k]};
         const std::array<const char*, 4> inhalte = {zeile.preis, zeile.rohstoffe, zeile.land, zeile.runden};

@@ -240,13 +240,15 @@ void Markt::Timer1_Timer()
     // The clock stops before the message, so that no tick comes between the knock-down and the close.
     Timer1.stop();
     ui::Platform& platform = host_.platform();
+    // The box leaves the offer and the clock's last call in sight.
+    const QRect zeilen(Label4->mapToGlobal(QPoint(0, 0)), Label5->mapToGlobal(QPoint(Label5->width(), Label5->height())));
     if (takt == Auktion::Takt::Zuschlag) {
-        platform.informationBox(auktion_.zuschlagMeldung(s));
+        platform.informationBoxBeside(auktion_.zuschlagMeldung(s), zeilen);
         if (auktion_.zuschlagErteilen(s) == Auktion::Lieferung::KeinSlot) {
-            platform.informationBox(kKeinPlatz);
+            platform.informationBoxBeside(kKeinPlatz, zeilen);
         }
     } else {
-        platform.informationBox(kOhneGebot);
+        platform.informationBoxBeside(kOhneGebot, zeilen);
     }
     ende();
 }

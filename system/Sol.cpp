@@ -17,6 +17,7 @@
 #include "ui/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 
 #include <QEvent>
@@ -208,6 +209,8 @@ void Sol::baueFenster()
 
     Command1 = new QPushButton(QStringLiteral("Turn"), this);
     Command1->setGeometry(kBreite - 120, kHoehe - 56, 100, 36);
+    Command1->setStyleSheet(ui::buttonStyle());
+    ui::setFontSize(Command1, 11, true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     Label2 = new ui::ClickLabel(this);

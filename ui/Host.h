@@ -1,6 +1,8 @@
 #pragma once
 
 struct Einstellungen;
+class QWidget;
+
 struct Spielstand;
 class Random;
 
@@ -21,6 +23,7 @@ namespace ui {
 
 class Platform;
 class Pictures;
+class Screen;
 
 // What a screen needs of the application object: the game state, the options of the running program,
 // the random source, the platform, the picture catalogue and every other screen (each created on
@@ -50,6 +53,10 @@ public:
 
     // The end of a turn, started by "TURN" on the planet screen and "Turn" on the system map.
     virtual Zugwechsel& zugwechsel() = 0;
+
+    // The screen that `screen` is shown over and stays in front of while it shows, or none for a
+    // screen at the bottom. Asked each time a screen is shown.
+    virtual QWidget* screenBelow(const Screen& screen) = 0;
 };
 
 } // namespace ui

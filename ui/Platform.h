@@ -2,6 +2,7 @@
 
 #include <string>
 
+class QRect;
 class QWidget;
 
 namespace ui {
@@ -48,6 +49,13 @@ public:
     virtual void informationBox(const std::string& text, const std::string& title = {})
     {
         messageBox(text, Buttons::Ok, title);
+    }
+    // An information box that stands clear of `keepClear` (a rectangle on the desktop), beside the lines
+    // of a window the player still reads while the box shows.
+    virtual void informationBoxBeside(const std::string& text, const QRect& keepClear)
+    {
+        static_cast<void>(keepClear);
+        informationBox(text, {});
     }
     // An input box; Cancel gives the empty text.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,

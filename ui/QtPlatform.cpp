@@ -1,6 +1,7 @@
 #include "ui/QtPlatform.h"
 
 #include "ui/Paths.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 #include "ui/Window.h"
 
@@ -13,10 +14,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -26,8 +31,12 @@ namespace {
 constexpr int kSoundPollMs = 10;
 constexpr qint64 kSoundMaxWaitMs = 15000;
 
-// Dialogs have no parent window: the screens' dark style sheets would otherwise cascade into them
-// and make the dialogs' own labels unreadable. Application modality still blocks every screen.
+// Dialogs have no parent window: the screens' style sheets would otherwise cascade into them and make
+// the dialogs' own labels unreadable. They take the screens' palette and type of their own, and
+// application modality still blocks every screen.
+
+// The gap between a box and the lines it keeps clear of, in pixels.
+constexpr int kBoxAbstand = 12;
 
 // Ends a nested event loop as soon as the watched widget is hidden or destroyed; a minimise hides
 // nothing and the wait goes on.
@@ -84,6 +93,26 @@ QString defaultSuffix(const std::string& filter)
     return plain ? suffix : QString();
 }
 
+QPoint placeClearOf(const QSize& box, const QRect& keepClear, const QRect& area)
+{
+    const int mitteX = keepClear.center().x() - box.width() / 2;
+    const int mitteY = keepClear.center().y() - box.height() / 2;
+    QPoint ort;
+    if (keepClear.bottom() + kBoxAbstand + box.height() <= area.bottom()) {
+        ort = QPoint(mitteX, keepClear.bottom() + kBoxAbstand);
+    } else if (keepClear.top() - kBoxAbstand - box.height() >= area.top()) {
+        ort = QPoint(mitteX, keepClear.top() - kBoxAbstand - box.height());
+    } else if (keepClear.right() + kBoxAbstand + box.width() <= area.right()) {
+        ort = QPoint(keepClear.right() + kBoxAbstand, mitteY);
+    } else {
+        ort = QPoint(keepClear.left() - kBoxAbstand - box.width(), mitteY);
+    }
+    // Never off the desktop.
+    ort.setX(std::clamp(ort.x(), area.left(), std::max(area.left(), area.right() - box.width())));
+    ort.setY(std::clamp(ort.y(), area.top(), std::max(area.top(), area.bottom() - box.height())));
+    return ort;
+}
+
 QtPlatform::QtPlatform()
 {
     audio_.setFolder(ss(gameFilesFolder()));
@@ -105,10 +134,17 @@ void QtPlatform::informationBox(const std::string& text, const std::string& titl
     box(text, Buttons::Ok, title, Icon::Information);
 }
 
-Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::string& title, Icon icon)
+void QtPlatform::informationBoxBeside(const std::string& text, const QRect& keepClear)
+{
+    box(text, Buttons::Ok, {}, Icon::Information, &keepClear);
+}
+
+Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::string& title, Icon icon,
+                       const QRect* keepClear)
 {
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
+    applyDialogLook(box);
     box.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle) : qs(title));
     box.setText(lines(text));
     box.setIcon(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
@@ -124,6 +160,16 @@ Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::stri
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
         break;
+    }
+    if (keepClear != nullptr && !keepClear->isEmpty()) {
+        const QScreen* screen = QGuiApplication::screenAt(keepClear->center());
+        if (screen == nullptr) {
+            screen = QGuiApplication::primaryScreen();
+        }
+        if (screen != nullptr) {
+            box.adjustSize();
+            box.move(placeClearOf(box.frameGeometry().size(), *keepClear, screen->availableGeometry()));
+        }
     }
     const int result = box.exec();
     if (ending_) {
@@ -150,11 +196,17 @@ Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::stri
 
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(nullptr,
-                                         title.empty() ? QString::fromUtf8(kAppTitle) : qs(title), lines(prompt),
-                                         QLineEdit::Normal, qs(defaultText), &ok);
-    return ok ? ss(text) : std::string();
+    QInputDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    applyDialogLook(dialog);
+    dialog.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle) : qs(title));
+    dialog.setLabelText(lines(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(qs(defaultText));
+    if (dialog.exec() != QDialog::Accepted || ending_) {
+        return {};
+    }
+    return ss(dialog.textValue());
 }
 
 std::string QtPlatform::saveFileName(const std::string& filter)
@@ -167,6 +219,7 @@ std::string QtPlatform::saveFileName(const std::string& filter)
     // file that is really written.
     dialog.setDefaultSuffix(defaultSuffix(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    applyDialogLook(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -180,6 +233,7 @@ std::string QtPlatform::openFileName(const std::string& filter)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    applyDialogLook(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

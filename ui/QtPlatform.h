@@ -21,6 +21,7 @@ public:
 
     Answer messageBox(const std::string& text, Buttons buttons, const std::string& title) override;
     void informationBox(const std::string& text, const std::string& title) override;
+    void informationBoxBeside(const std::string& text, const QRect& keepClear) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     std::string saveFileName(const std::string& filter) override;
@@ -42,7 +43,8 @@ public:
     Audio& audio() { return audio_; }
 
 private:
-    Answer box(const std::string& text, Buttons buttons, const std::string& title, Icon icon);
+    Answer box(const std::string& text, Buttons buttons, const std::string& title, Icon icon,
+               const QRect* keepClear = nullptr);
 
     Audio audio_;
     SdlMediaDevice background_{audio_};
@@ -57,5 +59,8 @@ QString qtFilter(const std::string& filter);
 // The ending a save dialog gives a name typed without one: the first pattern's ("*.svs" gives "svs"),
 // none when that pattern is no plain ending.
 QString defaultSuffix(const std::string& filter);
+// Where a box of `box` size stands clear of `keepClear` on the desktop `area`: below it when there is
+// room, else above it, else beside it; centred on it the other way.
+QPoint placeClearOf(const QSize& box, const QRect& keepClear, const QRect& area);
 
 } // namespace ui

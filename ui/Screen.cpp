@@ -1,10 +1,12 @@
 #include "ui/Screen.h"
 
 #include "ui/ClickLabel.h"
+#include "ui/Host.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -20,6 +22,7 @@ void Screen::present()
         handedOver_ = false;
         return;
     }
+    standInFrontOf(host_.screenBelow(*this));
     if (!placed_) {
         // A screen first appears in the middle of the desktop; afterwards it stays where the player put it.
         placed_ = true;
@@ -33,6 +36,27 @@ void Screen::present()
     raise();
     activateWindow();
     presented();
+}
+
+void Screen::standInFrontOf(QWidget* below)
+{
+    // The window system keeps a window in front of its transient parent: a click on the disabled
+    // screen below then never raises that one over this.
+    QWindow* parent = nullptr;
+    if (below != nullptr && below != this && !isVisible() && windowType() != Qt::Dialog) {
+        // Window systems keep only dialog windows in front of their transient parent. The kind is
+        // changed while the window is hidden, since a change of kind hides it.
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint);
+    }
+    if (below != nullptr && below != this) {
+        below->winId();
+        parent = below->windowHandle();
+    }
+    winId();
+    if (QWindow* window = windowHandle(); window != nullptr && window->transientParent() != parent) {
+        window->setTransientParent(parent);
+    }
 }
 
 void Screen::closeByFrame()

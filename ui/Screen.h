@@ -39,6 +39,9 @@ protected:
     Host& host_;
 
 private:
+    // Makes this screen's window stay in front of `below` (none: of no other window).
+    void standInFrontOf(QWidget* below);
+
     bool placed_ = false;
     bool handedOver_ = false;
     bool handingOn_ = false;

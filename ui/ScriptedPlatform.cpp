@@ -52,6 +52,16 @@ void ScriptedPlatform::informationBox(const std::string& text, const std::string
     boxes.back().icon = Icon::Information;
 }
 
+void ScriptedPlatform::informationBoxBeside(const std::string& text, const QRect& keepClear)
+{
+    // A double built on this one may answer the box without recording it.
+    const std::size_t vorher = boxes.size();
+    informationBox(text, {});
+    if (boxes.size() > vorher) {
+        boxes.back().keepClear = keepClear;
+    }
+}
+
 void ScriptedPlatform::showHelp(const std::string& file)
 {
     help.push_back(file);

@@ -2,6 +2,7 @@
 
 #include "ui/Platform.h"
 
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -41,6 +42,8 @@ public:
         std::string title;
         Buttons buttons;
         Icon icon = Icon::None;
+        // The desktop rectangle the box was to stay clear of; empty for a box in the middle.
+        QRect keepClear = QRect();
     };
 
     // Queues the answer to the next message box; when `containing` is given, the box's text must contain it.
@@ -55,6 +58,7 @@ public:
 
     Answer messageBox(const std::string& text, Buttons buttons, const std::string& title) override;
     void informationBox(const std::string& text, const std::string& title) override;
+    void informationBoxBeside(const std::string& text, const QRect& keepClear) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     std::string saveFileName(const std::string& filter) override;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 #include <QWidget>
 
 // The look the game's screens share.
@@ -19,5 +20,12 @@ inline void setFontSize(QWidget* widget, int points, bool bold = false)
     font.setBold(bold);
     widget->setFont(font);
 }
+
+// The style sheet of a push button on a screen: light bold type on the dark blue of the screens.
+QString buttonStyle();
+
+// Gives a message box, input box or file dialog the screens' dark palette and a readable type; a file
+// dialog also opens in its detail view, large enough that its columns show whole.
+void applyDialogLook(QWidget& dialog);
 
 } // namespace ui

@@ -230,7 +230,11 @@ TEST_F(BauenTest, TheBuildingsPanelShowsTheCatalogueVerbatim)
     EXPECT_EQ(text(b.Bauzeit[0]), "4 Runden");
     EXPECT_EQ(text(b.Rohstoffe[1]), "400 Stahl  50 Tritan");
     EXPECT_EQ(text(b.Bauland[2]), "100 Tsd. m²");
-    EXPECT_EQ(text(b.Beschreibung[4]), std::string(25, ' ') + "Bar");
+    EXPECT_EQ(text(b.Beschreibung[4]), "Bar");
+    for (const QLabel* zeile : b.Beschreibung) {
+        EXPECT_EQ(zeile->alignment(), b.Beschreibung[0]->alignment());
+        EXPECT_EQ(zeile->x(), b.Beschreibung[0]->x());
+    }
     EXPECT_EQ(text(b.Rohstoffe[4]), "200 Stahl  100 Tritan");
     EXPECT_EQ(text(b.Rohstoffe[5]), "300 Stahl  150 Tritan");
     EXPECT_EQ(text(b.Baukosten[5]), "2400 Credit");

@@ -374,6 +374,21 @@ TEST_F(MarktTest, MinimisingARunningAuctionKeepsItsClockAndTheKnockDown)
     EXPECT_EQ(state().AnzahlSchiffe[2], 1);
 }
 
+// The knock-down box leaves the offer line and the clock's last call in sight.
+TEST_F(MarktTest, TheKnockDownBoxStandsClearOfTheOfferAndTheClock)
+{
+    oeffnen(1);
+    markt().Label8_Click(0);
+    markt().Form_KeyPress('1');
+    platform().answer(ui::Answer::Ok, "Eins");
+    takte(9);
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    const QRect frei = platform().boxes[0].keepClear;
+    for (const QLabel* zeile : {markt().Label4, markt().Label5}) {
+        EXPECT_TRUE(frei.contains(QRect(zeile->mapToGlobal(QPoint(0, 0)), zeile->size())));
+    }
+}
+
 TEST_F(MarktTest, AFullPlanetRefusesTheAuctionButKeepsTheSelectionAndCountsTheVisit)
 {
     for (int slot = 1; slot <= 30; ++slot) {

@@ -197,6 +197,24 @@ TEST(QtPlatform, ASynchronousSoundWaitsWhileTheScreensGoOn)
     EXPECT_LT(uhr.elapsed(), 200);
 }
 
+TEST(QtPlatform, ABoxStandsClearOfTheLinesItMustNotCover)
+{
+    const QRect desktop(0, 0, 1280, 1024);
+    const QSize box(400, 150);
+    struct Fall {
+        QRect zeilen;
+        QPoint ort;
+    };
+    for (const Fall& fall : {Fall{QRect(260, 400, 700, 64), QPoint(409, 475)},    // below
+                             Fall{QRect(260, 900, 700, 64), QPoint(409, 738)},    // above
+                             Fall{QRect(100, 0, 500, 1024), QPoint(611, 436)},    // to the right
+                             Fall{QRect(0, 0, 1280, 1024), QPoint(0, 436)}}) {   // kept on the desktop
+        const QPoint ort = ui::placeClearOf(box, fall.zeilen, desktop);
+        EXPECT_EQ(ort, fall.ort) << fall.zeilen.x() << "," << fall.zeilen.y();
+        EXPECT_TRUE(desktop.contains(QRect(ort, box)));
+    }
+}
+
 TEST(QtPlatform, FilterTakesQtsForm)
 {
     EXPECT_EQ(ui::qtFilter(ui::kSaveFilter), QStringLiteral("Selvaran Saves (*.svs)"));
