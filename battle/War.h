@@ -2,7 +2,8 @@
 
 #include "battle/Kampffeld.h"
 #include "battle/Kampfregeln.h"
-#include "battle_ai/Kampfanzeige.h"
+#include "battle/Spieleranzeige.h"
+#include "battle/Spielerkampf.h"
 #include "ui/ClickLabel.h"
 #include "ui/Screen.h"
 
@@ -23,7 +24,7 @@ struct Spielstand;
 // plain view of a location too, where units are marked for a travel order.
 // The battle values live in the Kampffeld it is built on; the field is one painted widget. It shows
 // the other sides' rounds as their Kampfanzeige.
-class War : public ui::Screen, public Kampffeld, public Kampfanzeige {
+class War : public ui::Screen, public Kampffeld, public Spieleranzeige {
     Q_OBJECT
 public:
     explicit War(ui::Host& host);
@@ -65,7 +66,7 @@ public:
     void zugAbwarten();
     // The retreat caption: turns Command1 into "Rückzug" when a party on the field is hostile. After a
     // shot the relation is read from the other party toward the current side, else the other way.
-    void rueckzugPruefen(bool nachSchuss);
+    void rueckzugPruefen(bool nachSchuss) override;
     // The caption of Command1 at the start of a side's round: "Rückzug" while the side is hostile to
     // someone on the field or another company's unit stands there, else the mode.
     void rueckzugstitelSetzen(int seite);
@@ -127,9 +128,18 @@ public:
     void zumPlaneten() override;
     bool endet() const override;
 
+    // ---- what the player's attacks show and ask beyond that (WarGegner.cpp) ----
+    bool frage(const std::string& text) override;
+    void hinweis(const std::string& text, const std::string& titel) override;
+    void waffenlisteLeeren() override;
+    void siegZeigen() override;
+    void zurAnsicht() override;
+    void spielBeenden() override;
+
     // Pauses of the battle actions, in milliseconds: after a hit and after an explosion.
     static constexpr int kTrefferPauseMs = 120;
     static constexpr int kExplosionPauseMs = 300;
+    static constexpr int kRammPauseMs = 400;
 
     static constexpr const char* kAngriffsmodus = "Angriffsmodus /Standardmode";
     static constexpr const char* kRueckzug = "Rückzug";
@@ -152,17 +162,8 @@ private:
     void ziehen(int index);
     void verlegungMarkieren(int index);
     void kampfVorbei();
-    void angreifen(int index);
-    void rammen(int ziel);
-    bool staffelPruefen();
-    void feuern(int ziel);
-    int trefferchanceBerechnen(int listenplatz, double distanz, int ziel, kampfregeln::Waffenwerte& werte);
-    void zerstoeren(int ziel, bool mitSchuetze);
-    void belohnen(int besitzer, int planet);
-    void siegPruefen();
-    void einheitLoeschen(int besitzer, int slot);
-    void schadenZufuegen(int besitzer, int slot, int schaden);
-    void ladungAufnehmen(int index);
+    // The weapon list's entries as the player left them.
+    std::vector<Waffenwahl> gewaehlteWaffen() const;
     void planetenAuswahlAufheben();
     // Leaves the battle screen for the view the current company returns to: its planet screen, or
     // the system map when that view is no planet.

@@ -7,8 +7,9 @@
 #include "ui/Platform.h"
 #include "ui/Text.h"
 
-// The battle screen as the display of the other sides' rounds: their moves run on the screen's move
-// animation, their pauses and sounds on the platform, their log lines in the screen's lists.
+// The battle screen as the display of the battle actions, the other sides' and the player's: their moves
+// run on the screen's move animation, their pauses, sounds and boxes on the platform, their log lines in
+// the screen's lists.
 
 void War::feldZeigen() { feldZeichnen(); }
 
@@ -16,7 +17,17 @@ void War::zugZeigen() { zugAbwarten(); }
 
 void War::pauseMachen(Pause pause)
 {
-    host_.platform().pause(pause == Pause::Treffer ? kTrefferPauseMs : kExplosionPauseMs);
+    switch (pause) {
+    case Pause::Treffer:
+        host_.platform().pause(kTrefferPauseMs);
+        break;
+    case Pause::Explosion:
+        host_.platform().pause(kExplosionPauseMs);
+        break;
+    case Pause::Rammen:
+        host_.platform().pause(kRammPauseMs);
+        break;
+    }
 }
 
 void War::klangSpielen(const std::string& datei, bool synchron) { host_.platform().playSound(datei, synchron); }
@@ -60,3 +71,30 @@ void War::zumPlaneten()
 }
 
 bool War::endet() const { return host_.platform().ending(); }
+
+bool War::frage(const std::string& text) { return host_.platform().messageBox(text, ui::Buttons::YesNo) == ui::Answer::Yes; }
+
+void War::hinweis(const std::string& text, const std::string& titel) { host_.platform().informationBox(text, titel); }
+
+void War::waffenlisteLeeren()
+{
+    List1.clear();
+    List1Slots.clear();
+}
+
+void War::siegZeigen()
+{
+    Command1.setText(ui::qs(kAngriffsmodus));
+    Command2.setEnabled(false);
+    Label1.show();
+}
+
+void War::zurAnsicht() { zurueckZurAnsicht(); }
+
+void War::spielBeenden()
+{
+    ui::Platform& platform = host_.platform();
+    platform.music(ui::kMusikHintergrund).command("stop");
+    platform.music(ui::kMusikKampf).command("stop");
+    platform.quit();
+}

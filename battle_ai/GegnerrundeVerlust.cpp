@@ -1,6 +1,7 @@
 #include "battle_ai/Gegnerrunde.h"
 
 #include "battle/Kampffeld.h"
+#include "battle/Verlust.h"
 #include "battle_ai/Kampfanzeige.h"
 #include "core/Einheitenslot.h"
 #include "core/Random.h"
@@ -17,17 +18,10 @@
 
 namespace {
 
-// Freighters, the transport and the pirates' shuttle leave one batch-sized load of one good.
-constexpr std::array<int, 4> kFrachter = {9, 11, 13, einheitentyp::PiratenShuttle};
-constexpr int kBatch = 50;
 constexpr int kVerlustGrenze = 50;
 constexpr int kVerlustSchritt = 2;
 // A human unit cries out with one draw in three.
 constexpr int kSchreiWuerfel = 3;
-
-constexpr const char* kChefText =
-    "Hoppla ! Wie es aussieht, wurden Sie gerade in Ihre Einzelteile zerlegt. Ihr Geschäfte werden jetzt einem "
-    "Nachfolger übergeben, der allerdings noch völlig unbekannt ist. Das Image liegt jetzt wieder bei Null !";
 
 } // namespace
 
@@ -45,11 +39,7 @@ Gegnerrunde::Ausgang Gegnerrunde::vernichten(int ziel)
     if (anzeige_.endet()) {
         return Ausgang::Zurueck;
     }
-    // A planet installation takes its building with it.
-    if (u > Kampffeld::InstallationBasis && u <= Kampffeld::InstallationBasis + grenzen::GebaeudeSlots && firma && planet > 0) {
-        s_.Gebaeude[o][planet][u - Kampffeld::InstallationBasis] = 0;
-        s_.Bauzeit[o][planet][u - Kampffeld::InstallationBasis] = 0;
-    }
+    verlust::gebaeudeAbreissen(s_, o, u, planet);
     anzeige_.protokollSchreiben(seite_ == partei::Alien ? "Mahlzeit !" : "Ziel zerstört");
     anzeige_.protokollMarkieren(anzeige_.protokollZeilen() - 1);
     if (firma) {
@@ -60,29 +50,10 @@ Gegnerrunde::Ausgang Gegnerrunde::vernichten(int ziel)
         s_.Verluste[o] = static_cast<std::uint8_t>(s_.Verluste[o] + kVerlustSchritt);
     }
 
-    // Wrecks at a navigation point leave their cargo in a container; at a planet nothing is left.
-    if (planet == 0) {
-        if (o <= s_.Spieleranzahl) {
-            const auto& fracht = s_.Fracht[o][u];
-            if (std::any_of(fracht.begin(), fracht.end(), [](std::int16_t menge) { return menge > 0; })) {
-                k_.Image1[ziel].Bild = bild::Container;
-                k_.Image1[ziel].MousePointer = zeiger::Standard;
-                std::copy(fracht.begin(), fracht.end(), k_.Feldladung[ziel].begin());
-            }
-        } else if (std::find(kFrachter.begin(), kFrachter.end(), s_.SchiffTyp[o][u]) != kFrachter.end()) {
-            k_.Image1[ziel].Bild = bild::Container;
-            k_.Image1[ziel].MousePointer = zeiger::Standard;
-            const int ware = random_.wuerfel(grenzen::Waren);
-            const double anteil = random_.Rnd();
-            const long long menge = kBatch * zahlen::Int((s_.Frachtraum[o][u] * anteil + kBatch) / kBatch);
-            k_.Feldladung[ziel][ware] = static_cast<std::int16_t>(
-                zahlen::begrenzt<long long>(menge, 0, std::numeric_limits<std::int16_t>::max()));
-        }
-    }
+    verlust::wrackHinterlassen(s_, k_, random_, ziel, o, u, planet, verlust::Liegendes::Bleibt);
 
-    const std::string& name = s_.FirmenName[o];
-    if (!name.empty() && s_.SchiffPilot[o][u] == name) {
-        anzeige_.nachricht(kChefText, "Rest in Peace " + name);
+    if (verlust::chefAnBord(s_, o, u)) {
+        anzeige_.nachricht(verlust::kChefImGegnerfeuer, "Rest in Peace " + s_.FirmenName[o]);
         if (o <= partei::LetzteFirma) {
             s_.Ruf[o] = 0;
         }
@@ -92,19 +63,7 @@ Gegnerrunde::Ausgang Gegnerrunde::vernichten(int ziel)
     }
 
     // The slot is free again; the name, speeds, cargo space and magazines stay.
-    s_.SchiffTyp[o][u] = 0;
-    s_.SchiffPilot[o][u].clear();
-    s_.SchiffOrt[o][u].clear();
-    s_.SchiffZiel[o][u].clear();
-    s_.PilotErfahrung[o][u] = 0;
-    if (o <= partei::LetzteFirma) {
-        s_.ReiseSpeed[o][u] = 0;
-    }
-    s_.Fracht[o][u] = {};
-    s_.Schaden[o][u] = 0;
-    for (int e = 1; e <= grenzen::Ausstattung; ++e) {
-        s_.SchiffAusstattung[o][u][e].clear();
-    }
+    verlust::slotLeeren(s_, o, u, verlust::Frachtraum::Bleibt);
 
     if (o >= partei::ErsteFirma && o <= s_.Spieleranzahl && random_.zahl(kSchreiWuerfel) == 1) {
         anzeige_.meldungSchreiben("AAAAARRRGH !");

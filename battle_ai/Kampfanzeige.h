@@ -8,8 +8,8 @@
 // the screen are the screen's. The battle screen implements it; tests and benchmarks use doubles.
 class Kampfanzeige {
 public:
-    // The waits of the rounds that have a length of their own.
-    enum class Pause { Treffer, Explosion };
+    // The waits of the battle actions that have a length of their own.
+    enum class Pause { Treffer, Explosion, Rammen };
 
     virtual ~Kampfanzeige() = default;
 

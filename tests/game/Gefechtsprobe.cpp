@@ -39,6 +39,9 @@ public:
         auto plattform = std::make_unique<SoakPlattform>();
         plattform_ = plattform.get();
         app_ = std::make_unique<App>(std::move(plattform));
+        // The planet screen's first load seeds the random source from the clock: it comes first, so that
+        // the seed alone decides the battle.
+        app_->planeten();
         app_->random().seed(aufbau.seed);
         plattform_->schrittMit([this] {
             if (++schritte_ == kSchrittGrenze) {
