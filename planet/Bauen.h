@@ -33,6 +33,7 @@ public:
     void Command1_Click();
     // Chooses building type index + 1 (index 0..5).
     void Image3_Click(int index);
+    // While no building is chosen, frames the one under the mouse (its picture or a text of its row).
     void Image3_MouseMove(int index);
     // "Bau starten": the building order with its tests, cost breakdown and confirmation.
     void Label2_Click();
@@ -40,6 +41,7 @@ public:
     void Label3_Click();
     // Chooses design slot 1..13.
     void Image2_Click(int index);
+    // While no design slot is chosen, frames the one under the mouse.
     void Image2_MouseMove(int index);
     // Chooses design slot 1..13 and puts it into the queue.
     void Image2_DblClick(int index);
