@@ -18,6 +18,7 @@
 #include "ui/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 
 #include <QCoreApplication>
@@ -55,8 +56,8 @@ War::War(ui::Host& host) : ui::Screen(host)
     setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(18, 20, 34));
-    pal.setColor(QPalette::WindowText, QColor(225, 228, 240));
+    pal.setColor(QPalette::Window, ui::kBackground);
+    pal.setColor(QPalette::WindowText, ui::kText);
     setPalette(pal);
 
     Feld = new Schlachtfeld(*this, this);

@@ -154,7 +154,7 @@ protected:
 
 private:
     Spielstand& s();
-    // Sets up the information labels and connects the weapon list's double-click.
+    // Sets up the information labels and the panel's colours, and connects the weapon list's double-click.
     void infoEinrichten();
     void auswaehlen(int index);
     void reichweiteZeigen();

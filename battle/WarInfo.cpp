@@ -16,6 +16,17 @@
 namespace {
 
 // The information lines stand on a light card so that the owner's colours (black among them) read.
+// The panel beside the field in the game's colours: dark lists and buttons with light text.
+const QString kListenStil = QStringLiteral(
+    "QListWidget { background: rgba(10, 14, 40, 210); color: #e0e8ff; border: 1px solid #506090; } "
+    "QListWidget::item:selected { background: rgba(70, 92, 160, 240); color: #ffffff; }");
+const QString kKnopfStil = QStringLiteral(
+    "QPushButton { color: #f0f2ff; background: rgba(44, 60, 110, 235); border: 1px solid rgba(150, 175, 240, 150); "
+    "padding: 2px 6px; } QPushButton:hover { background: rgba(70, 92, 160, 240); } "
+    "QPushButton:pressed { background: rgba(30, 40, 80, 240); } "
+    "QPushButton:disabled { color: rgba(200, 205, 225, 120); background: rgba(30, 38, 70, 200); }");
+const QString kMarkenStil = QStringLiteral("QCheckBox { color: #e0e8ff; }");
+const QString kZurueckStil = QStringLiteral("color: #f0f2ff; background: rgba(40, 56, 104, 230);");
 const QColor kKarte(214, 218, 228);
 const QColor kKartenschrift(20, 24, 36);
 
@@ -46,6 +57,13 @@ void faerben(QLabel& label, const feldinfo::Farbe& farbe)
 
 void War::infoEinrichten()
 {
+    for (QListWidget* liste : {&List1, &List2, &List3}) {
+        liste->setStyleSheet(kListenStil);
+    }
+    Command1.setStyleSheet(kKnopfStil);
+    Command2.setStyleSheet(kKnopfStil);
+    Check1.setStyleSheet(kMarkenStil);
+    Label1.setStyleSheet(kZurueckStil);
     for (QLabel* l : {&Label3, &Label4, &Label5, &Label6}) {
         QPalette pal = l->palette();
         pal.setColor(QPalette::Window, kKarte);
