@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle_ai/Kampfanzeige.h"
+#include "battle/Kampfanzeige.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "battle_ai/Gegnerrunde.h"
 
 #include "battle/Kampffeld.h"
-#include "battle_ai/Kampfanzeige.h"
+#include "battle/Kampfanzeige.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"

@@ -2,7 +2,7 @@
 #include "battle/Kampffeld.h"
 #include "battle/Zugschritt.h"
 #include "battle_ai/Gegnerrunde.h"
-#include "battle_ai/Kampfanzeige.h"
+#include "battle/Kampfanzeige.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
