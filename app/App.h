@@ -2,7 +2,7 @@
 
 #include "core/Random.h"
 #include "core/Spielstand.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 

@@ -13,7 +13,7 @@
 #include "start/Wait.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"

@@ -3,7 +3,7 @@
 #include "battle_ai/Gegnerrunde.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 
