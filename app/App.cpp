@@ -58,17 +58,3 @@ Boerse& App::boerse() { return screen(boerse_); }
 Wahl& App::wahl() { return screen(wahl_); }
 Design& App::design() { return screen(design_); }
 
-bool App::created(const void* screen) const
-{
-    for (const void* s : {static_cast<const void*>(start_.get()), static_cast<const void*>(wait_.get()),
-                          static_cast<const void*>(planeten_.get()), static_cast<const void*>(bauen_.get()),
-                          static_cast<const void*>(hausoption_.get()), static_cast<const void*>(war_.get()),
-                          static_cast<const void*>(sol_.get()), static_cast<const void*>(markt_.get()),
-                          static_cast<const void*>(boerse_.get()), static_cast<const void*>(wahl_.get()),
-                          static_cast<const void*>(design_.get())}) {
-        if (s != nullptr && s == screen) {
-            return true;
-        }
-    }
-    return false;
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Einstellungen.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "app/Host.h"
@@ -8,7 +9,8 @@
 
 #include <memory>
 
-// The application object: owns the game state, the random source, the platform and every screen.
+// The application object: owns the game state, the program's options, the random source, the platform
+// and every screen.
 // Screens are created on first use and live until the application object goes.
 class App : public ui::Host {
 public:
@@ -21,6 +23,7 @@ public:
     void run();
 
     Spielstand& state() override { return *state_; }
+    Einstellungen& einstellungen() override { return einstellungen_; }
     Random& random() override { return random_; }
     ui::Platform& platform() override { return *platform_; }
     ui::Pictures& pictures() override { return pictures_; }
@@ -38,7 +41,6 @@ public:
     Design& design() override;
     Zugwechsel& zugwechsel() override { return *zugwechsel_; }
 
-    bool created(const void* screen) const override;
 
 private:
     template <typename T>
@@ -47,6 +49,7 @@ private:
     // Declared first so that it goes last: screens may still use the platform while closing.
     std::unique_ptr<ui::Platform> platform_;
     std::unique_ptr<Spielstand> state_;
+    Einstellungen einstellungen_;
     Random random_;
     ui::Pictures pictures_;
     std::unique_ptr<Zugwechsel> zugwechsel_;

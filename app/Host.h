@@ -1,5 +1,6 @@
 #pragma once
 
+struct Einstellungen;
 struct Spielstand;
 class Random;
 
@@ -21,13 +22,16 @@ namespace ui {
 class Platform;
 class Pictures;
 
-// What a screen needs of the application object: the game state, the random source, the platform,
-// the picture catalogue and every other screen (each created on first use, living to the end).
+// What a screen needs of the application object: the game state, the options of the running program,
+// the random source, the platform, the picture catalogue and every other screen (each created on
+// first use, living to the end).
 class Host {
 public:
     virtual ~Host() = default;
 
     virtual Spielstand& state() = 0;
+    // The options several screens read; asking for them creates no screen.
+    virtual Einstellungen& einstellungen() = 0;
     virtual Random& random() = 0;
     virtual Platform& platform() = 0;
     virtual Pictures& pictures() = 0;
@@ -46,9 +50,6 @@ public:
 
     // The end of a turn, started by "TURN" on the planet screen and "Turn" on the system map.
     virtual Zugwechsel& zugwechsel() = 0;
-
-    // True once the screen exists (a screen's first load runs when it is first asked for).
-    virtual bool created(const void* screen) const = 0;
 };
 
 } // namespace ui

@@ -23,7 +23,7 @@ constexpr int kHostBreite = 4;
 constexpr int kHostErsteSpalte = 2;
 constexpr int kGegnerBreite = 9;
 constexpr int kGegnerErsteSpalte = 10;
-// The station and the seat of government always stand in this cell.
+// The station and the seat of government stand in this cell, or in the next free one after it.
 constexpr int kFesteZelle = 19;
 
 
@@ -46,6 +46,18 @@ int ersteFreieZelle(const Kampffeld& k, int zeile)
         }
     }
     for (int c = 1; c <= feld::Zellen; ++c) {
+        if (frei(k, c)) {
+            return c;
+        }
+    }
+    return 0;
+}
+
+// The cell `ab` when it is free, else the next free cell after it, round the field; 0 when the field is full.
+int naechsteFreieZelle(const Kampffeld& k, int ab)
+{
+    for (int i = 0; i < feld::Zellen; ++i) {
+        const int c = (ab - 1 + i) % feld::Zellen + 1;
         if (frei(k, c)) {
             return c;
         }
@@ -155,7 +167,6 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
 
     k.Hilfswert1 = 0;
     k.InfoFeld = 0;
-    k.Hilfswert2 = 0;
     k.Hilfswert3 = 0;
 
     for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
@@ -185,9 +196,9 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
             int c = zelleZiehen(k, k.ZielX, k.ZielY,
                                 [&] { return block + random.zahl(kGegnerBreite) + kGegnerErsteSpalte; });
             if (typ == einheitentyp::Station || typ == einheitentyp::Regierungssitz) {
-                k.ZielX = kFesteZelle;
-                k.ZielY = 0;
-                c = kFesteZelle;
+                c = naechsteFreieZelle(k, kFesteZelle);
+                k.ZielX = feld::spalte(c);
+                k.ZielY = feld::zeile(c);
             }
             const int r = random.zahl(2);
             if (c == 0) {

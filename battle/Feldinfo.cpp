@@ -83,7 +83,7 @@ Einheitentafel tafel(const Spielstand& s, const Kampffeld& k, int zelle, int akt
     const bool einheit = !asteroid && !bild::istGebaeude(k.Image1[zelle].Bild);
     if (einheit && o >= partei::ErsteFirma && o <= s.Spieleranzahl && s.SchiffGefecht[o][z] != 0) {
         const std::string& pilot = s.SchiffPilot[o][z];
-        const std::string rang = pilot.empty() ? std::string(pilotenrang::Namen[pilotenrang::Rekrut]) : pilot;
+        const std::string rang = pilot.empty() ? std::string(pilotenrang::Raenge[pilotenrang::Rekrut].name) : pilot;
         t.pilot = "[" + rang + " Erf." + zahlText(s.PilotErfahrung[o][z].zahl()) + "]";
     }
     return t;

@@ -124,26 +124,15 @@ struct Kampffeld {
     int ZielY = 0;
     int FeindX = 0;
     int FeindY = 0;
-    int PruefFeld = 0;
     int InfoFeld = 0;
-    int WaffenNr = 0;
-    double WaffenSchaden = 0;
-    double WaffenReichweite = 0;
     std::uint8_t Trefferchance = 0;
-    double MaxReichweite = 0;
-    double MinReichweite = 0;
     double Hilfswert1 = 0;
-    double Hilfswert2 = 0;
     double Hilfswert3 = 0;
-    double Hilfswert4 = 0;
     // The battle screen's own scratch numbers, handed between the move animation and the rounds of
     // the other sides: Zaehler4 the animation state (0: the current position shows the moving unit
-    // and is cleared on the next tick), Zaehler5 the movement factor of the selection or the side
-    // that ended its round, Zaehler6 the moving unit's slot, Zaehler7 a temporary.
+    // and is cleared on the next tick), Zaehler6 the moving unit's slot.
     double Zaehler4 = 0;
-    double Zaehler5 = 0;
     double Zaehler6 = 0;
-    double Zaehler7 = 0;
 
     // ---- the movement search ----
     std::array<std::int16_t, Suchplaetze + 1> Besuchtliste{};
@@ -156,6 +145,9 @@ struct Kampffeld {
 
     // True when the cell shows any picture (a unit, installation, asteroid, container or explosion).
     bool belegt(int zelle) const { return Image1[zelle].Bild != bild::Keins; }
+    // True when the cell holds an asteroid. Asteroids stand in the cell map as owner 0, slot 99, like an
+    // alien unit in that slot: every rule that reads a cell's owner and slot tells the two apart by this.
+    bool asteroid(int zelle) const { return Image1[zelle].Bild == bild::Asteroid; }
     // The marker of a company's unit.
     Markerlinie& marker(int firma, int slot) { return Line[firma][slot]; }
     // Turns the unit of type `typ` in a cell to face left (its mirrored picture, type + 1) or right.

@@ -31,25 +31,6 @@ constexpr int kHoechsteStruktur = std::numeric_limits<std::int16_t>::max();
 // Hit points of the installations by building type 1..6.
 constexpr std::array<int, 7> kGebaeudeStruktur = {0, 100, 90, 180, 75, 60, 65};
 
-struct Rang {
-    std::string_view name;
-    double faktor;
-};
-constexpr std::array<Rang, 2> kBewegungsRaenge = {{{"Commander", 1.15}, {"Captain", 1.25}}};
-constexpr double kBewegungChef = 1.3;
-
-// The pilot ranks in a shot: the factor on the shooter's hit chance and what they take off the
-// evasion of a target they fly.
-struct Pilotrang {
-    std::string_view name;
-    double trefferFaktor;
-    int ausweichAbzug;
-};
-constexpr std::array<Pilotrang, 4> kPilotRaenge = {{
-    {"Fähnrich", 1.09, 9}, {"Leutnant", 1.12, 12}, {"Commander", 1.15, 15}, {"Captain", 1.2, 20}}};
-constexpr double kChefTrefferFaktor = 1.25;
-constexpr int kChefAusweichAbzug = 25;
-
 // The company head aboard his own ship.
 bool chefAnBord(const std::string& pilot, const std::string& firmenname)
 {
@@ -149,26 +130,22 @@ int struktur(const Spielstand& s, int besitzer, int slot)
 double bewegungsfaktor(const std::string& pilot, const std::string& firmenname)
 {
     double faktor = 1;
-    for (const Rang& r : kBewegungsRaenge) {
-        if (pilot == r.name) {
-            faktor = r.faktor;
-        }
+    if (const pilotenrang::Rangwerte* r = pilotenrang::rang(pilot)) {
+        faktor = r->bewegungsFaktor;
     }
     if (!firmenname.empty() && pilot == firmenname) {
-        faktor = kBewegungChef;
+        faktor = pilotenrang::ChefBewegungsFaktor;
     }
     return faktor;
 }
 
 double pilotTreffer(double chance, const std::string& pilot, const std::string& firmenname)
 {
-    for (const Pilotrang& r : kPilotRaenge) {
-        if (pilot == r.name) {
-            chance = static_cast<double>(zahlen::Int(chance * r.trefferFaktor));
-        }
+    if (const pilotenrang::Rangwerte* r = pilotenrang::rang(pilot)) {
+        chance = static_cast<double>(zahlen::Int(chance * r->trefferFaktor));
     }
     if (chefAnBord(pilot, firmenname)) {
-        chance = static_cast<double>(zahlen::Int(chance * kChefTrefferFaktor));
+        chance = static_cast<double>(zahlen::Int(chance * pilotenrang::ChefTrefferFaktor));
     }
     return chance;
 }
@@ -176,13 +153,11 @@ double pilotTreffer(double chance, const std::string& pilot, const std::string& 
 int pilotAusweichen(const std::string& pilot, const std::string& firmenname)
 {
     int abzug = 0;
-    for (const Pilotrang& r : kPilotRaenge) {
-        if (pilot == r.name) {
-            abzug += r.ausweichAbzug;
-        }
+    if (const pilotenrang::Rangwerte* r = pilotenrang::rang(pilot)) {
+        abzug += r->ausweichAbzug;
     }
     if (chefAnBord(pilot, firmenname)) {
-        abzug += kChefAusweichAbzug;
+        abzug += pilotenrang::ChefAusweichAbzug;
     }
     return abzug;
 }

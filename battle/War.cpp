@@ -1,9 +1,11 @@
 #include "battle/War.h"
 
+#include "app/Einstellungen.h"
 #include "battle/Aufstellung.h"
 #include "battle/Kampfregeln.h"
 #include "battle/Schlachtfeld.h"
 #include "battle/Zugschritt.h"
+#include "core/Einheitenslot.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -12,7 +14,6 @@
 #include "planet/Planeten.h"
 #include "start/Wait.h"
 #include "system/Sol.h"
-#include "system/Wahl.h"
 #include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
@@ -227,7 +228,7 @@ void War::rebuild()
     Label2.setBorderStyle(0);
 
     if (kampf) {
-        if (host_.wahl().Check2->isChecked()) {
+        if (host_.einstellungen().Kampfmusik) {
             platform.music(ui::kMusikHintergrund).command("stop");
             ui::MediaDevice& musik = platform.music(ui::kMusikKampf);
             musik.command("close");
@@ -353,7 +354,6 @@ void War::reichweiteZeigen()
     Spielstand& st = s();
     const int a = st.AktuellerSpieler;
     const int u = SlotSchiff[AuswahlFeld];
-    Zaehler5 = kampfregeln::bewegungsfaktor(st.SchiffPilot[a][u], st.FirmenName[a]);
     kampfregeln::reichweiteMarkieren(*this, AuswahlFeld, kampfregeln::bewegungsbudget(st, *this, a, u));
 }
 
@@ -505,11 +505,7 @@ void War::Command1_Click()
     List1.clear();
     List1Slots.clear();
     if (st.KampfModus != kampfmodus::Angriff) {
-        bool anwesend = false;
-        for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-            anwesend = anwesend || st.SchiffOrt[a][slot] == schlachtOrt();
-        }
-        if (!anwesend) {
+        if (!hatEinheitAn(st, a, schlachtOrt())) {
             feldZeichnen();
             return;
         }
@@ -718,7 +714,6 @@ void War::angreifen(int index)
     const int a = st.AktuellerSpieler;
     const int einheit = SlotSchiff[AuswahlFeld];
     const int o = FeldBesitzer[index];
-    Hilfswert4 = 1;
     PosY = feld::zeile(AuswahlFeld) + 1;
     PosX = feld::spalte(AuswahlFeld);
     ZielY = feld::zeile(index) + 1;
@@ -741,7 +736,6 @@ void War::angreifen(int index)
         return;
     }
     if (HatGefeuert[a][einheit]) {
-        Hilfswert4 = 0;
         return;
     }
     List2.addItem(ui::qs("Attackiere " + st.FirmenName[o]));
@@ -798,7 +792,6 @@ void War::rammen(int ziel)
     einheitLoeschen(a, einheit);
     Shape1.Visible = false;
     AuswahlFeld = 0;
-    Hilfswert4 = 99;
     feldZeichnen();
     if (!staffelPruefen()) {
         return;
@@ -815,10 +808,8 @@ bool War::staffelPruefen()
     Spielstand& st = s();
     st.SchiffeGewaehlt = false;
     for (int firma = 1; firma <= st.Spieleranzahl; ++firma) {
-        for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-            if (st.SchiffOrt[firma][slot] == schlachtOrt()) {
-                st.SchiffeGewaehlt = true;
-            }
+        if (hatEinheitAn(st, firma, schlachtOrt())) {
+            st.SchiffeGewaehlt = true;
         }
     }
     if (st.SchiffeGewaehlt) {
@@ -904,11 +895,8 @@ void War::feuern(int ziel)
         if (!List1.item(i)->isSelected()) {
             continue;
         }
-        WaffenNr = i + 1;
         kampfregeln::Waffenwerte werte;
         Trefferchance = static_cast<std::uint8_t>(trefferchanceBerechnen(i, distanz, ziel, werte));
-        WaffenSchaden = werte.schaden;
-        WaffenReichweite = werte.reichweite;
         if (werte.klasse == 0 || !List1.item(i)->isSelected() || distanz > werte.reichweite) {
             continue;
         }
@@ -964,9 +952,6 @@ void War::feuern(int ziel)
         if (st.Schaden[o][z] >= Struktur[o][z]) {
             zerstoeren(ziel, true);
             return;
-        }
-        if (Hilfswert4 == 99) {
-            break;
         }
     }
     if (HatGefeuert[a][einheit]) {
@@ -1093,7 +1078,7 @@ void War::belohnen(int o, int planet)
     }
     if (o == partei::Piraten) {
         const int praemie = st.Spezialgebiet[a].zahl() == spezialgebiet::Soeldner ? 400 : 200;
-        st.Geldmittel[a] += praemie;
+        zahlen::addieren(st.Geldmittel[a], praemie);
         // Appended piece by piece: a short literal put in front of a temporary string trips GCC 12's
         // overlap warning at -O3, a false alarm that would stop a build with warnings as errors.
         std::string zeile = "+";
@@ -1120,13 +1105,8 @@ void War::siegPruefen()
 {
     Spielstand& st = s();
     for (int p = 0; p <= grenzen::Parteien; ++p) {
-        if (p == KampfSpieler || !(st.Feindschaft[p][KampfSpieler] > 0)) {
-            continue;
-        }
-        for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-            if (st.SchiffOrt[p][slot] == schlachtOrt()) {
-                return;
-            }
+        if (p != KampfSpieler && st.Feindschaft[p][KampfSpieler] > 0 && hatEinheitAn(st, p, schlachtOrt())) {
+            return;
         }
     }
     ui::Platform& platform = host_.platform();
@@ -1177,8 +1157,8 @@ void War::ladungAufnehmen(int index)
         bool bewegt = false;
         for (int g = 1; g <= grenzen::Waren; ++g) {
             if (Feldladung[index][g] >= kBatch && frei >= kBatch) {
-                Feldladung[index][g] = static_cast<std::int16_t>(Feldladung[index][g] - kBatch);
-                st.Fracht[a][u][g] = static_cast<std::int16_t>(st.Fracht[a][u][g] + kBatch);
+                zahlen::addieren(Feldladung[index][g], -kBatch);
+                zahlen::addieren(st.Fracht[a][u][g], kBatch);
                 frei -= kBatch;
                 bewegt = true;
             }

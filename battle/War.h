@@ -66,6 +66,9 @@ public:
     // The retreat caption: turns Command1 into "Rückzug" when a party on the field is hostile. After a
     // shot the relation is read from the other party toward the current side, else the other way.
     void rueckzugPruefen(bool nachSchuss);
+    // The caption of Command1 at the start of a side's round: "Rückzug" while the side is hostile to
+    // someone on the field or another company's unit stands there, else the mode.
+    void rueckzugstitelSetzen(int seite);
     // True while a move, a pause or the other sides' rounds run: presses are ignored then.
     bool beschaeftigt() const { return beschaeftigt_ > 0; }
     // Marks the screen busy for its lifetime (a move, a pause, the other sides' rounds).

@@ -20,7 +20,6 @@ Gegnerrunde::Ausgang Gegnerrunde::computerRunde()
     // neither shortened nor lengthened by the moves.
     for (int schritt = 1; schritt <= feld::Zellen; ++schritt) {
         const int zelle = abtastFeld(schritt);
-        k_.PruefFeld = zelle;
         if (!darfHandeln(zelle)) {
             continue;
         }
@@ -36,7 +35,7 @@ bool Gegnerrunde::darfHandeln(int zelle) const
 {
     const int besitzer = k_.FeldBesitzer[zelle];
     const int slot = k_.SlotSchiff[zelle];
-    if (besitzer != seite_ || slot < 1 || slot > Kampffeld::Slots) {
+    if (besitzer != seite_ || slot < 1 || slot > Kampffeld::Slots || k_.asteroid(zelle)) {
         return false;
     }
     return s_.SchiffOrt[besitzer][slot] == ort_ &&
@@ -53,7 +52,7 @@ int Gegnerrunde::zieleFinden()
         const int slot = k_.SlotSchiff[c];
         // A unit of another side the acting side is hostile toward, shown in its own owner's cell
         // and standing at the site.
-        const bool gueltig = o != seite_ && s_.Feindschaft[seite_][o] > 0 && k_.belegt(c) &&
+        const bool gueltig = o != seite_ && s_.Feindschaft[seite_][o] > 0 && k_.belegt(c) && !k_.asteroid(c) &&
                              slot <= Kampffeld::Slots && s_.SchiffOrt[o][slot] == ort_;
         ziel_[static_cast<std::size_t>(c)] = gueltig;
         if (gueltig && erstes == 0) {

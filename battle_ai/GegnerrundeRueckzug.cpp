@@ -34,23 +34,12 @@ Gegnerrunde::Ausgang Gegnerrunde::rueckzugRunde()
                     s_.SchiffGefecht[seite_][slot] > 0 && s_.SchiffReise[seite_][slot] > 0;
     }
     if (!beweglich) {
-        k_.Zurueckgezogen[seite_] = false;
-        bool feinde = false;
-        for (int p = 0; p <= grenzen::Parteien && !feinde; ++p) {
-            feinde = p != seite_ && s_.Feindschaft[p][seite_] > 0 && anwesend(p);
-        }
-        if (!feinde) {
-            s_.KampfModus = kampfmodus::Keiner;
-            anzeige_.ansichtsmodus();
-        }
-        // The side has the screen again, without a beep.
-        return Ausgang::Zurueck;
+        return rueckzugAbschliessen();
     }
 
     const bool host = seite_ == k_.KampfSpieler;
     for (int schritt = 1; schritt <= feld::Zellen; ++schritt) {
         const int zelle = abtastFeld(schritt);
-        k_.PruefFeld = zelle;
         const int slot = k_.SlotSchiff[zelle];
         // Installations (slots above 100) never move.
         if (k_.FeldBesitzer[zelle] != seite_ || slot < 1 || slot > grenzen::BewegteSlots ||
@@ -75,6 +64,39 @@ Gegnerrunde::Ausgang Gegnerrunde::rueckzugRunde()
         }
     }
     return Ausgang::Weiter;
+}
+
+Gegnerrunde::Ausgang Gegnerrunde::rueckzugAbschliessen()
+{
+    k_.Zurueckgezogen[seite_] = false;
+    // The whole squadron leaves: the units that could not move to the edge go with the last that did,
+    // one route step as they took.
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        const int slot = k_.SlotSchiff[c];
+        if (k_.FeldBesitzer[c] != seite_ || slot < 1 || slot > grenzen::BewegteSlots || !k_.belegt(c) ||
+            s_.SchiffOrt[seite_][slot] != ort_) {
+            continue;
+        }
+        k_.AuswahlFeld = c;
+        if (verlassen() == Ausgang::Zurueck) {
+            return Ausgang::Zurueck;
+        }
+    }
+    k_.AuswahlFeld = 0;
+    // The screen and the turn go back to the host; the battle goes on while a side hostile toward
+    // the host is still present.
+    const int host = k_.KampfSpieler;
+    s_.AktuellerSpieler = static_cast<std::uint8_t>(host);
+    bool feinde = false;
+    for (int p = 0; p <= grenzen::Parteien && !feinde; ++p) {
+        feinde = p != host && s_.Feindschaft[p][host] > 0 && anwesend(p);
+    }
+    if (!feinde) {
+        s_.KampfModus = kampfmodus::Keiner;
+        anzeige_.ansichtsmodus();
+    }
+    // The host has the screen again, without a beep.
+    return Ausgang::Zurueck;
 }
 
 Gegnerrunde::Ausgang Gegnerrunde::verlassen()

@@ -2,6 +2,7 @@
 
 #include "battle/Kampffeld.h"
 #include "battle_ai/Kampfanzeige.h"
+#include "core/Einheitenslot.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -119,15 +120,7 @@ Gegnerrunde::Ausgang Gegnerrunde::vernichten(int ziel)
     return kampfende();
 }
 
-bool Gegnerrunde::anwesend(int seite) const
-{
-    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-        if (s_.SchiffOrt[seite][slot] == ort_) {
-            return true;
-        }
-    }
-    return false;
-}
+bool Gegnerrunde::anwesend(int seite) const { return hatEinheitAn(s_, seite, ort_); }
 
 Gegnerrunde::Ausgang Gegnerrunde::kampfende()
 {

@@ -1,3 +1,4 @@
+#include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Spielstanddatei.h"
 #include "core/StartWerte.h"
@@ -108,14 +109,17 @@ void BM_SpielSpeichern(benchmark::State& state)
 }
 BENCHMARK(BM_SpielSpeichern)->Unit(benchmark::kMillisecond);
 
-// "Spiel laden" as a whole: reading the file, checking it on a copy, replacing the running game.
+// "Spiel laden" as a whole: reading the file, checking it on a new game's state with its fleets,
+// replacing the running game.
 void BM_SpielLaden(benchmark::State& state)
 {
     auto s = volleSpiel();
     const std::string pfad = benchDatei();
     spielstanddatei::speichern(*s, pfad);
+    Random zufall;
+    zufall.seed(1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(spielstanddatei::laden(pfad, *s));
+        benchmark::DoNotOptimize(spielstanddatei::laden(pfad, *s, zufall));
     }
     std::filesystem::remove(pfad);
 }

@@ -41,7 +41,7 @@ void spielAufbauen(App& app)
         s.AnzahlSchiffe[firma] = kEinheiten;
     }
     // No autosave: the figure is the turn's work and its repaint, not a disk write.
-    app.wahl().Check3->setChecked(false);
+    app.wahl().Check3->click();
 }
 
 void friedlich(Spielstand& s)

@@ -107,5 +107,4 @@ namespace einheitenklassen {
 const std::array<Einheitenklasse, 5>& militaer() { return Militaerklassen; }
 const std::array<Einheitenklasse, 5>& piraten() { return Piratenklassen; }
 const std::array<Einheitenklasse, 7>& firmenschiffe() { return Firmenklassen; }
-const Einheitenklasse& tyrelianer() { return Tyrelianer; }
 } // namespace einheitenklassen

@@ -41,10 +41,9 @@ void FirmenschiffAusruesten(Spielstand& s, Random& random, int firma, int slot);
 // The alien (owner 0); it has one class only and draws nothing.
 void TyrelianerErzeugen(Spielstand& s, int slot);
 
-// The class tables, for the battle screens and the tests.
+// The class tables, for the tests.
 namespace einheitenklassen {
 const std::array<Einheitenklasse, 5>& militaer();
 const std::array<Einheitenklasse, 5>& piraten();
 const std::array<Einheitenklasse, 7>& firmenschiffe();
-const Einheitenklasse& tyrelianer();
 } // namespace einheitenklassen

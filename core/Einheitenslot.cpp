@@ -54,3 +54,13 @@ void NeueEinheitSchreiben(Spielstand& s, int firma, int slot, const std::string&
         s.Abgefeuert[firma][slot][k] = 0;
     }
 }
+
+bool hatEinheitAn(const Spielstand& s, int seite, const std::string& ort)
+{
+    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+        if (s.SchiffOrt[seite][slot] == ort) {
+            return true;
+        }
+    }
+    return false;
+}

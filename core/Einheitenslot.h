@@ -21,6 +21,9 @@ struct Einheitenwerte {
 // Only slots 1..100 move and fight, so a new unit never goes above them.
 int FreierSlot(const Spielstand& s, int besitzer);
 
+// True when one of the side's route slots 1 to 100 stands at the location, whatever its unit type.
+bool hatEinheitAn(const Spielstand& s, int seite, const std::string& ort);
+
 // Takes the first free slot of company `firma` for a new unit and raises its AnzahlSchiffe to that
 // slot where it is lower. Returns the slot, or 0 (nothing changed) when none is free. The caller
 // writes the unit.

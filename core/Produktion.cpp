@@ -19,7 +19,7 @@ void rohstoffNachkaufen(Spielstand& s, int firma, int planet, int ware, std::int
 {
     std::int32_t& lager = s.Lager[firma][planet][ware];
     if (lager < bedarf) {
-        s.Geldmittel[firma] -= static_cast<std::int32_t>((bedarf - lager) * s.Preis[planet][ware]);
+        zahlen::addieren(s.Geldmittel[firma], -(static_cast<long long>(bedarf) - lager) * s.Preis[planet][ware]);
         lager = bedarf;
     }
 }
@@ -78,8 +78,8 @@ void Produzieren(Spielstand& s, int firma, int planet)
             rohstoffNachkaufen(s, firma, planet, ware::Stahl, stahl);
             rohstoffNachkaufen(s, firma, planet, ware::Tritan, tritan);
         }
-        lagerStahl -= stahl;
-        lagerTritan -= tritan;
+        zahlen::addieren(lagerStahl, -stahl, 0);
+        zahlen::addieren(lagerTritan, -tritan, 0);
         EinheitAusDesign(s, firma, design, slot, planetName(planet));
         eintrag = 0.0;
     }

@@ -16,21 +16,6 @@ namespace {
 constexpr double RufNeuesGebaeude = 1.5;
 constexpr int AktienWurfNeuesGebaeude = 4;
 
-// What the academies train for each AkademieOption 1..4: the rank, the points it needs, the
-// reputation it brings.
-struct Ausbildung {
-    std::string_view rang;
-    int punkte;
-    double ruf;
-};
-constexpr std::array<Ausbildung, 5> Akademietabelle = {{
-    {"", 0, 0.0},
-    {"Fähnrich", 3, 0.05},
-    {"Leutnant", 4, 0.075},
-    {"Commander", 6, 0.1},
-    {"Captain", 10, 0.25},
-}};
-
 // A mine's yield per turn: base minus a multiple of the planet's price plus a die.
 struct Minenertrag {
     int ware;
@@ -87,7 +72,7 @@ void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot
         }
         break;
     case gebaeudetyp::Bar:
-        s.Geldmittel[firma] += s.Preis[planet][0] + random.zahl(BarWurf);
+        zahlen::addieren(s.Geldmittel[firma], s.Preis[planet][0] + random.zahl(BarWurf));
         break;
     default:
         break;
@@ -102,16 +87,17 @@ void akademieAusbildung(Spielstand& s, int firma, int planet)
     if (option < pilotenrang::Faehnrich || option > pilotenrang::Captain) {
         return;
     }
-    const Ausbildung& a = Akademietabelle[option];
-    if (s.AkademiePunkte[firma] < a.punkte) {
+    // The academies train the rank of the AkademieOption, at that rank's price in points.
+    const pilotenrang::Rangwerte& a = pilotenrang::Raenge[static_cast<std::size_t>(option)];
+    if (s.AkademiePunkte[firma] < a.akademiePunkte) {
         return;
     }
     s.AkademiePunkte[firma] = 0;
     for (int platz = 1; platz <= grenzen::PoolPlaetze; ++platz) {
         std::string& pilot = s.PilotPool[firma][planet][platz];
         if (pilot.empty()) {
-            pilot = a.rang;
-            rufErhoehen(s, firma, a.ruf);
+            pilot = a.name;
+            rufErhoehen(s, firma, a.akademieRuf);
             return;
         }
     }

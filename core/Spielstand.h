@@ -34,6 +34,7 @@ inline constexpr int Planeten = 6;          // planets 1..6
 inline constexpr int Waren = 6;             // goods 1..6
 inline constexpr int GebaeudeSlots = 6;     // building slots 1..6, also production queue places 1..6
 inline constexpr int PoolPlaetze = 30;      // pilot pool places 1..30
+inline constexpr int AnteileJeFirma = 100;  // shares each company issues
 inline constexpr int Technologien = 150;    // research flags 0..150 (1..75 used)
 inline constexpr int KampfOrte = 23;        // battle list places 1..23, one per route location
 inline constexpr int SlotSchiffPlaetze = 350;
@@ -150,4 +151,7 @@ struct Spielstand {
     // ---- Zaehler1..Zaehler7: scratch numbers, [1]..[7]; used only where one screen hands a value to
     // another (e.g. the design slot the shipyard designer works on). ----
     Tabelle<Variante, grenzen::Zaehler> Zaehler{};
+
+    // Every field equal.
+    bool operator==(const Spielstand&) const = default;
 };

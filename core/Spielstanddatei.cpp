@@ -1,7 +1,9 @@
 #include "core/Spielstanddatei.h"
 
+#include "core/Flotten.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
+#include "core/StartWerte.h"
 #include "core/Typen.h"
 #include "core/Zahlen.h"
 #include "core/Zeichensatz.h"
@@ -46,6 +48,13 @@ bool istEinheitentyp(long long code)
     }
     return code == einheitentyp::Station || code == einheitentyp::Regierungssitz ||
            code == einheitentyp::PiratenShuttle || code == einheitentyp::AlienSchiff;
+}
+
+// A byte of the control characters, which no text of the game holds.
+bool istSteuerzeichen(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
 }
 
 // A design's hull: 0 for an empty slot, else one of the odd hull codes.
@@ -124,7 +133,8 @@ public:
     }
 
     // A text in double quotes. A double quote inside it would end the field early, so it is written as
-    // a single quote; a line break would split the record, so it is written as a blank.
+    // a single quote; a line break would split the record, and the reader refuses control characters,
+    // so each of them is written as a blank.
     void text(const std::string& wert, const char*)
     {
         trenner();
@@ -132,7 +142,7 @@ public:
         for (char c : zeichensatz::nachWindows1252(wert)) {
             if (c == '"') {
                 c = '\'';
-            } else if (c == '\r' || c == '\n') {
+            } else if (istSteuerzeichen(c)) {
                 c = ' ';
             }
             ziel_ += c;
@@ -273,10 +283,17 @@ public:
         }
     }
 
+    // A text stands in double quotes and holds no control character (the writer writes none).
     void text(std::string& wert, const char* name)
     {
-        const std::string_view roh = feld(name).inhalt;
-        wert = utf8_ ? std::string(roh) : zeichensatz::ausWindows1252(roh);
+        const Feld f = feld(name);
+        if (!f.inAnfuehrung) {
+            fehler(std::string("Der Text im Feld ") + name + " beginnt nicht mit einem Anführungszeichen.");
+        }
+        if (std::any_of(f.inhalt.begin(), f.inhalt.end(), istSteuerzeichen)) {
+            fehler(std::string("Der Text im Feld ") + name + " enthält ein Steuerzeichen.");
+        }
+        wert = utf8_ ? std::string(f.inhalt) : zeichensatz::ausWindows1252(f.inhalt);
     }
 
     // A location: the empty text or one of the 23 route names.
@@ -308,6 +325,8 @@ public:
     {
         if (!leerOderZahl(wert, name)) {
             wert = 0.0;
+        } else if (wert.zahl() < 0) {
+            fehler(std::string(name) + " " + zitat(feldZuletzt_) + " ist kleiner als 0.");
         }
     }
 
@@ -460,6 +479,21 @@ private:
     std::string_view feldZuletzt_;
 };
 
+// No company's shares are held more than it issued: a file that says so would let a share be sold
+// that can never be bought back.
+template <typename A>
+void anteileAusgegebenPruefen(A& a, const Spielstand& s, int firma)
+{
+    int gehalten = 0;
+    for (int h = partei::ErsteFirma; h <= partei::LetzteFirma; ++h) {
+        gehalten += s.Anteile[h][firma];
+    }
+    if (gehalten > grenzen::AnteileJeFirma) {
+        a.fehler("Von Firma " + std::to_string(firma) + " sind " + std::to_string(gehalten) +
+                 " Anteile im Besitz, mehr als die " + std::to_string(grenzen::AnteileJeFirma) + " ausgegebenen.");
+    }
+}
+
 // The records of the file in their order. One description serves the writer (S = const Spielstand)
 // and the reader (S = Spielstand), so the two can never disagree about the order.
 template <typename A, typename S>
@@ -468,7 +502,7 @@ void datensaetze(A& a, S& s)
     a.satz();
     a.zahl(s.Spieleranzahl, "Spieleranzahl", 1, grenzen::Firmen);
     a.zahl(s.AktuellerSpieler, "AktuellerSpieler", 1, s.Spieleranzahl);
-    a.zahl(s.Runde, "Runde");
+    a.zahl(s.Runde, "Runde", 0);
     a.wahr(s.AutoLandkauf, "AutoLandkauf");
     a.wahr(s.AutoRohstoffkauf, "AutoRohstoffkauf");
     a.zahl(s.Gegnerlevel, "Gegnerlevel", gegnerlevel::Tutorial, gegnerlevel::Hoch);
@@ -500,7 +534,13 @@ void datensaetze(A& a, S& s)
         // The reputation of every company is in every human company's block; the last copy stays.
         for (int j = 1; j <= grenzen::Firmen; ++j) {
             a.satz();
-            a.zahl(s.Anteile[i][j], "Anteile");
+            a.zahl(s.Anteile[i][j], "Anteile", 0, grenzen::AnteileJeFirma);
+            if constexpr (!std::is_const_v<S>) {
+                // With the last human company's holdings every holder of company j's shares is known.
+                if (i == menschen) {
+                    anteileAusgegebenPruefen(a, s, j);
+                }
+            }
             a.single(s.Ruf[j], "Ruf");
             a.ende();
         }
@@ -518,7 +558,7 @@ void datensaetze(A& a, S& s)
         for (int p = 1; p <= grenzen::Planeten; ++p) {
             a.satz();
             a.wahr(s.Besucht[i][p], "Besucht");
-            a.zahl(s.Landbesitz[i][p], "Landbesitz");
+            a.zahl(s.Landbesitz[i][p], "Landbesitz", 0);
             a.ende();
             for (int k = 1; k <= grenzen::PoolPlaetze; ++k) {
                 a.satz();
@@ -545,11 +585,12 @@ void datensaetze(A& a, S& s)
                     a.fehler("DesignRumpf " + std::to_string(s.DesignRumpf[i][d]) + " ist kein Rumpf.");
                 }
             }
-            a.zahl(s.DesignStahl[i][d], "DesignStahl");
-            a.zahl(s.DesignTritan[i][d], "DesignTritan");
+            // Costs and cargo space are amounts: a negative one would create material or space.
+            a.zahl(s.DesignStahl[i][d], "DesignStahl", 0);
+            a.zahl(s.DesignTritan[i][d], "DesignTritan", 0);
             a.zahl(s.DesignReise[i][d], "DesignReise");
             a.zahl(s.DesignGefecht[i][d], "DesignGefecht");
-            a.zahl(s.DesignFracht[i][d], "DesignFracht");
+            a.zahl(s.DesignFracht[i][d], "DesignFracht", 0);
             a.ende();
             for (int k = 1; k <= grenzen::Ausstattung; ++k) {
                 a.satz();
@@ -581,14 +622,14 @@ void datensaetze(A& a, S& s)
             a.text(s.SchiffName[e][j], "SchiffName");
             a.ort(s.SchiffOrt[e][j], "SchiffOrt");
             a.zahl(s.SchiffGefecht[e][j], "SchiffGefecht");
-            a.zahl(s.Schaden[e][j], "Schaden");
-            a.zahl(s.Frachtraum[e][j], "Frachtraum");
+            a.zahl(s.Schaden[e][j], "Schaden", 0);
+            a.zahl(s.Frachtraum[e][j], "Frachtraum", 0);
             a.ende();
             for (int k = 1; k <= grenzen::Ausstattung; ++k) {
                 a.satz();
                 a.text(s.SchiffAusstattung[e][j][k], "SchiffAusstattung");
-                a.zahl(s.Munition[e][j][k], "Munition");
-                a.zahl(s.Abgefeuert[e][j][k], "Abgefeuert");
+                a.zahl(s.Munition[e][j][k], "Munition", 0);
+                a.zahl(s.Abgefeuert[e][j][k], "Abgefeuert", 0);
                 a.ende();
             }
             for (int k = 1; k <= grenzen::Waren; ++k) {
@@ -600,7 +641,8 @@ void datensaetze(A& a, S& s)
         // Owner e's block carries the prices of planet e.
         for (int j = 1; j <= grenzen::Waren; ++j) {
             a.satz();
-            a.zahl(s.Preis[e][j], "Preis");
+            // A good is never given away: its price is at least 1.
+            a.zahl(s.Preis[e][j], "Preis", 1);
             a.single(s.Feindschaft[e][j], "Feindschaft");
             a.ende();
         }
@@ -783,17 +825,27 @@ std::optional<Fehler> dateiLesen(const std::string& pfad, std::string& daten)
     return std::nullopt;
 }
 
-std::optional<Fehler> laden(const std::string& pfad, Spielstand& stand)
+void grundlage(Spielstand& s, Random& random)
+{
+    s = Spielstand{};
+    startwerteLaden(s);
+    startForschungSetzen(s);
+    s.FirmenName[partei::Alien] = std::string(partei::NameAlien);
+    FlottenErzeugen(s, random);
+}
+
+std::optional<Fehler> laden(const std::string& pfad, Spielstand& stand, Random& random)
 {
     std::string daten;
     if (auto fehler = dateiLesen(pfad, daten)) {
         return fehler;
     }
-    auto kopie = std::make_unique<Spielstand>(stand);
-    if (auto fehler = lesen(daten, *kopie)) {
+    auto neu = std::make_unique<Spielstand>();
+    grundlage(*neu, random);
+    if (auto fehler = lesen(daten, *neu)) {
         return fehler;
     }
-    stand = std::move(*kopie);
+    stand = std::move(*neu);
     return std::nullopt;
 }
 

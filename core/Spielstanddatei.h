@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class Random;
 struct Spielstand;
 
 // The saved-game file: a text of comma-separated records, one per line, ended by CR LF, texts in
@@ -29,20 +30,27 @@ struct Fehler {
 // The whole game as the bytes of a saved-game file.
 std::string schreiben(const Spielstand& stand);
 
-// Reads the bytes of a saved-game file into `ziel`, which should be a copy of the running state: what
-// the file does not hold keeps its value there. The loaded game's fix-ups are applied too (money of the
-// previous turn, losses and confirmed attacks cleared, free slots emptied, no president). On a fault
-// `ziel` is half-written and must be dropped. Accepts UTF-8 as well as Windows-1252 text, LF as well
-// as CR LF line ends, any number form (".5", "1E+20") and blanks around a field.
+// The state every load starts from, so that a loaded game is the same whether it was loaded at the
+// start dialog or over a running game: a new game's start values, and the computer fleets built for it.
+// The file replaces all of it that it holds; the aliens, which it does not hold, stay from here.
+void grundlage(Spielstand& s, Random& random);
+
+// Reads the bytes of a saved-game file into `ziel`, which should hold the state a load starts from
+// (grundlage): what the file does not hold keeps its value there. The loaded game's fix-ups are applied
+// too (money of the previous turn, losses and confirmed attacks cleared, free slots emptied, no
+// president). On a fault `ziel` is half-written and must be dropped. Accepts UTF-8 as well as
+// Windows-1252 text, LF as well as CR LF line ends, any number form (".5", "1E+20") and blanks around a
+// field.
 std::optional<Fehler> lesen(std::string_view daten, Spielstand& ziel);
 
 // Writes the game to `pfad`: first into a new file beside it, which replaces `pfad` only when every
 // byte is on the disk, so a failed save never damages the file that was there.
 std::optional<Fehler> speichern(const Spielstand& stand, const std::string& pfad);
 
-// Loads the game in `pfad` into `stand` when the whole file has been read and checked; on any fault
-// `stand` stays exactly as it was.
-std::optional<Fehler> laden(const std::string& pfad, Spielstand& stand);
+// Loads the game in `pfad` into `stand`, starting from grundlage(), when the whole file has been read
+// and checked; nothing of the game that was in `stand` before carries over. On any fault `stand` stays
+// exactly as it was.
+std::optional<Fehler> laden(const std::string& pfad, Spielstand& stand, Random& random);
 
 // The bytes of a file (at most a size no saved game reaches), or the reason it cannot be read.
 std::optional<Fehler> dateiLesen(const std::string& pfad, std::string& daten);

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kStartPlanet = 2;   // every company begins at "2 - TARD"
-constexpr int kAnteileJeFirma = 100;
 constexpr int kStartAktienwert = 100;
 
 // One of the four designs every company starts with.
@@ -74,7 +73,7 @@ constexpr int kStartPreise[7][7] = {
 
 void firmaEinrichten(Spielstand& s, int i)
 {
-    s.Anteile[i][i] = kAnteileJeFirma;
+    s.Anteile[i][i] = grenzen::AnteileJeFirma;
     s.Aktienwert[i] = kStartAktienwert;
     s.AkademieOption[i] = pilotenrang::Faehnrich;
     s.LaborOption[i] = forschungsgebiet::RuempfeUndAntriebe;
@@ -145,18 +144,16 @@ Namensfehler firmennamePruefen(std::string_view name)
     if (name.empty() || name.find('"') != std::string_view::npos) {
         return Namensfehler::LeerOderAnfuehrung;
     }
-    for (std::string_view rang : pilotenrang::Namen) {
-        if (name == rang) {
+    for (const pilotenrang::Rangwerte& rang : pilotenrang::Raenge) {
+        if (name == rang.name) {
             return Namensfehler::Pilotenrang;
         }
     }
-    if (!zeichensatz::inWindows1252(name)) {
+    if (!zeichensatz::speicherbarerName(name)) {
         return Namensfehler::Zeichensatz;
     }
     return Namensfehler::Keiner;
 }
-
-bool firmennameGueltig(std::string_view name) { return firmennamePruefen(name) == Namensfehler::Keiner; }
 
 KapitalWerte kapitalWerte(Startkapital k)
 {

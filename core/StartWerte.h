@@ -43,11 +43,10 @@ enum class Namensfehler {
     LeerOderAnfuehrung,
     // A pilot rank: a pilot of that rank would count as the company head.
     Pilotenrang,
-    // A character that the saved game's character set does not have: a save would change the name.
+    // A character that a saved game cannot give back: a save would change the name.
     Zeichensatz,
 };
 Namensfehler firmennamePruefen(std::string_view name);
-bool firmennameGueltig(std::string_view name);
 
 // "SPIELSTART": the company names, the options, the start capital of all four companies, the opponent
 // level and the president's reputation. Marks a new game as started so that the planet screen runs its

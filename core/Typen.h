@@ -53,8 +53,38 @@ inline constexpr int Faehnrich = 1;
 inline constexpr int Leutnant = 2;
 inline constexpr int Commander = 3;
 inline constexpr int Captain = 4;
-inline constexpr std::array<std::string_view, 5> Namen = {"Rekrut", "Fähnrich", "Leutnant", "Commander",
-                                                            "Captain"};
+
+// What a rank is worth: what an academy asks and gives for training one, and its share in battle.
+struct Rangwerte {
+    std::string_view name;
+    int akademiePunkte;      // academy points one pilot of this rank costs
+    double akademieRuf;      // reputation the company gains by training one
+    double trefferFaktor;    // on the hit chance of the unit it flies
+    int ausweichAbzug;       // taken off the evasion of the unit it flies
+    double bewegungsFaktor;  // on the combat speed of the unit it flies
+};
+inline constexpr std::array<Rangwerte, 5> Raenge = {{
+    {"Rekrut", 0, 0.0, 1.0, 0, 1.0},
+    {"Fähnrich", 3, 0.05, 1.09, 9, 1.0},
+    {"Leutnant", 4, 0.075, 1.12, 12, 1.0},
+    {"Commander", 6, 0.1, 1.15, 15, 1.15},
+    {"Captain", 10, 0.25, 1.2, 20, 1.25},
+}};
+// The company head aboard his own ship, in battle.
+inline constexpr double ChefTrefferFaktor = 1.25;
+inline constexpr int ChefAusweichAbzug = 25;
+inline constexpr double ChefBewegungsFaktor = 1.3;
+
+// The rank 1..4 a pilot's name gives, or nullptr for a recruit (an empty name) or a company head.
+constexpr const Rangwerte* rang(std::string_view pilot)
+{
+    for (int r = Faehnrich; r <= Captain; ++r) {
+        if (pilot == Raenge[static_cast<std::size_t>(r)].name) {
+            return &Raenge[static_cast<std::size_t>(r)];
+        }
+    }
+    return nullptr;
+}
 } // namespace pilotenrang
 
 // Unit type codes, which are also picture numbers (code + 1 is the mirrored picture).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 
 // A number that is empty until it is first set, as the game keeps a few fields (a company's character
@@ -16,6 +17,13 @@ public:
     double zahl() const { return wert_.value_or(0.0); }
     operator double() const { return zahl(); }
     void leeren() { wert_.reset(); }
+    // Two Varianten are equal when both are empty or both hold the same number. A template, so that
+    // a comparison with a plain number still compares the value (an empty one as 0).
+    template <std::same_as<Variante> V>
+    friend bool operator==(const V& a, const V& b)
+    {
+        return a.wert_ == b.wert_;
+    }
     // Adds to the value; an empty value counts as 0.
     Variante& operator+=(double d)
     {

@@ -61,8 +61,8 @@ void WaffenstillstandAnbieten(Spielstand& s, Random& random, int firma, const Ja
     s.Feindschaft[firma][c] = 0;
     s.Feindschaft[c][firma] = 0;
     if (angebot == Angebot::SpielerZahlt) {
-        s.Geldmittel[firma] -= betrag;
+        zahlen::addieren(s.Geldmittel[firma], -betrag);
     } else if (angebot == Angebot::FirmaZahlt) {
-        s.Geldmittel[firma] += betrag;
+        zahlen::addieren(s.Geldmittel[firma], betrag);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/Typen.h"
 #include "core/Werftkatalog.h"
 #include "core/Zahlen.h"
+#include "core/Zeichensatz.h"
 
 #include <algorithm>
 #include <array>
@@ -206,7 +207,10 @@ Einbau TeilEinbauen(Werftentwurf& e, std::string_view name)
         return Einbau::Voll;
     }
     const auto t = werftkatalog::teilwerte(name, e.zuladung);
-    if (!t || e.freierPlatz() < t->platz || e.freieSlots() < t->waffenslot) {
+    // Weapon slots limit weapons only: a design read from a file may carry more weapons than its hull
+    // has slots, and still takes modules and armour while it has the space.
+    const bool slotFehlt = t && t->waffenslot > 0 && e.freieSlots() < t->waffenslot;
+    if (!t || e.freierPlatz() < t->platz || slotFehlt) {
         return Einbau::Abgelehnt;
     }
     teilBuchen(e, *t, 1);
@@ -228,7 +232,7 @@ bool TeilAusbauen(Werftentwurf& e, std::size_t position)
     return true;
 }
 
-std::string_view Speichermeldung(Speicherung ergebnis)
+std::string Speichermeldung(Speicherung ergebnis, std::string_view name)
 {
     switch (ergebnis) {
     case Speicherung::ZuvielGeladen:
@@ -239,6 +243,8 @@ std::string_view Speichermeldung(Speicherung ergebnis)
         return "Schiff hat noch keinen Namen";
     case Speicherung::Anfuehrungszeichen:
         return "Bitte geben Sie dem Schiff einen Namen (ohne Anführungszeichen).";
+    case Speicherung::Zeichensatz:
+        return zeichensatz::namensmeldung(name);
     case Speicherung::Gespeichert:
     case Speicherung::Geleert:
         break;
@@ -277,6 +283,9 @@ Speicherung EntwurfSpeichern(Spielstand& s, const Werftentwurf& e, const std::st
     // The name goes into the saved game between double quotes and onto every unit built.
     if (name.find('"') != std::string::npos) {
         return Speicherung::Anfuehrungszeichen;
+    }
+    if (!zeichensatz::speicherbarerName(name)) {
+        return Speicherung::Zeichensatz;
     }
 
     std::uint8_t gefecht = feld<std::uint8_t>(Gefechtsgeschwindigkeit(antrieb->leistung, e.zuladung, e.panzerung));

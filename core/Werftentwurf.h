@@ -95,10 +95,12 @@ enum class Speicherung {
     KeinAntrieb,
     KeinName,
     Anfuehrungszeichen,
+    Zeichensatz,          // a character a saved game cannot give back (outside Windows-1252, a line break)
 };
-// The message of a refusal; empty for the two outcomes that are no refusal.
-std::string_view Speichermeldung(Speicherung ergebnis);
+// The message of a refusal of the name `name`; empty for the two outcomes that are no refusal.
+std::string Speichermeldung(Speicherung ergebnis, std::string_view name = {});
 // "Design Ok": a design without hull empties the record's name, speeds and items and keeps its costs
-// and cargo; otherwise the checks (space, engine, name, no double quote in the name) refuse it with
+// and cargo; otherwise the checks (space, engine, name, no double quote in the name, a name a saved
+// game gives back) refuse it with
 // nothing written, or the record gets hull, costs, cruise and combat speed, items, cargo and name.
 Speicherung EntwurfSpeichern(Spielstand& s, const Werftentwurf& e, const std::string& name);

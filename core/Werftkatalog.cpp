@@ -146,14 +146,4 @@ std::optional<Teilwerte> teilwerte(std::string_view name, int zuladung)
     return Teilwerte{t->platz.bei(zuladung), t->waffenslot, t->stahl.bei(zuladung), t->tritan.bei(zuladung)};
 }
 
-std::string_view teilName(int technologie)
-{
-    for (const Ausstattungsteil& t : kTeilTabelle) {
-        if (t.technologie == technologie) {
-            return t.name;
-        }
-    }
-    return {};
-}
-
 } // namespace werftkatalog

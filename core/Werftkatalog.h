@@ -94,8 +94,6 @@ struct Teilwerte {
 
 // The item of that exact name on a hull of space `zuladung`; none when no item has the name.
 std::optional<Teilwerte> teilwerte(std::string_view name, int zuladung);
-// The name of the item researched by technology `technologie`; empty when the number names none.
-std::string_view teilName(int technologie);
 
 // Two modules change the stored design: the afterburner raises the combat speed, the external cargo
 // hold the cargo space, each by half and only once however many are fitted.

@@ -141,4 +141,22 @@ std::string ausWindows1252(std::string_view bytes)
 
 bool inWindows1252(std::string_view utf8) { return istUtf8(utf8) && ausWindows1252(nachWindows1252(utf8)) == utf8; }
 
+bool speicherbarerName(std::string_view utf8)
+{
+    for (const char c : utf8) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return false;
+        }
+    }
+    return inWindows1252(utf8);
+}
+
+std::string namensmeldung(std::string_view name)
+{
+    return "Der Name \"" + std::string(name) +
+           "\" enthält Zeichen, die im Spielstand nicht gespeichert werden können. Bitte wählen Sie einen "
+           "anderen Namen.";
+}
+
 } // namespace zeichensatz

@@ -14,6 +14,14 @@ bool istUtf8(std::string_view bytes);
 // gives it back unchanged.
 bool inWindows1252(std::string_view utf8);
 
+// True when a saved game gives the name back exactly: every character is one Windows-1252 has, and
+// none is a control character (a line break or a tab would split or change the record it stands in).
+// Company names, design names and unit names are all checked by it.
+bool speicherbarerName(std::string_view utf8);
+
+// The box that says why such a name cannot be taken.
+std::string namensmeldung(std::string_view name);
+
 // UTF-8 to Windows-1252; a character the set does not have becomes "?".
 std::string nachWindows1252(std::string_view utf8);
 

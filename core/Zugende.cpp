@@ -46,7 +46,7 @@ void aufruestenUndReparieren(Spielstand& stand, int firma, int slot, int planet,
         const int kosten = schaden * kKostenProSchaden;
         // A company without money is repaired for nothing.
         if (stand.Geldmittel[firma] > 0) {
-            stand.Geldmittel[firma] -= kosten;
+            zahlen::addieren(stand.Geldmittel[firma], -kosten);
         }
         log += reparaturZeile(kosten);
         schaden = 0;
@@ -85,7 +85,8 @@ bool rundeEndet(const Spielstand& stand) { return stand.AktuellerSpieler >= stan
 
 void RundeWeiterzaehlen(Spielstand& stand, Random& zufall, Knopf knopf)
 {
-    ++stand.Runde;
+    // The round stops at the top of its range instead of wrapping round to a negative one.
+    zahlen::addieren(stand.Runde, 1, 0);
     stand.AktuellerSpieler = 1;
     for (int firma = stand.Spieleranzahl + 1; firma <= grenzen::Firmen; ++firma) {
         const int aenderung = zufall.zahl(stand.Gegnerlevel + 5) - 2;

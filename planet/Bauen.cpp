@@ -13,10 +13,8 @@
 #include "ui/Style.h"
 #include "ui/Text.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <string>
@@ -124,7 +122,6 @@ ui::ClickLabel* knopf(QWidget* parent, const QString& inhalt, int x, int y)
     auto* label = new ui::ClickLabel(inhalt, parent);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(x, y, kKnopfBreite, kKnopfHoehe);
-    label->setHoverHighlight(false);
     label->setAlignment(Qt::AlignCenter);
     label->setCursor(Qt::PointingHandCursor);
     label->setStyleSheet(QStringLiteral("background: rgba(70, 100, 160, 90); color: %1;").arg(ui::kText.name()));
@@ -142,7 +139,6 @@ QFrame* panel(QWidget* parent)
     QPalette pal = frame->palette();
     pal.setColor(QPalette::Window, kPanelGrund);
     frame->setPalette(pal);
-    frame->setMouseTracking(true);
     eigeneMaus(frame);
     return frame;
 }
@@ -162,7 +158,6 @@ Bauen::Bauen(ui::Host& host) : ui::Screen(host)
 void Bauen::aufbauen()
 {
     setFixedSize(kBreite, kHoehe);
-    setMouseTracking(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ui::kBackground);
     pal.setColor(QPalette::WindowText, ui::kText);
@@ -181,16 +176,12 @@ void Bauen::aufbauen()
 
     Picture1 = panel(this);
     Picture2 = panel(this);
-    Picture1->installEventFilter(this);
-    Picture2->installEventFilter(this);
     gebaeudePanelAufbauen();
     einheitenPanelAufbauen();
     Picture2->hide();
 
     Label3 = knopf(this, QStringLiteral("Schließen"), kBreite - kRand - kKnopfBreite, kPanelY + kPanelHoehe + 14);
     connect(Label3, &ui::ClickLabel::clicked, this, [this] { Label3_Click(); });
-    connect(Label3, &ui::ClickLabel::hovered, this, [this] { Label3_MouseMove(); });
-    connect(Label3, &ui::ClickLabel::moved, this, [this] { Label3_MouseMove(); });
 }
 
 void Bauen::gebaeudePanelAufbauen()
@@ -213,15 +204,26 @@ void Bauen::gebaeudePanelAufbauen()
         connect(bild, &ui::ClickLabel::hovered, this, [this, i] { Image3_MouseMove(i); });
         connect(bild, &ui::ClickLabel::moved, this, [this, i] { Image3_MouseMove(i); });
 
+        // The texts of the row choose the building as its picture does.
+        const auto zeilentext = [this, i, y](const QString& inhalt, const Spalte& spalte) {
+            auto* label = new ui::ClickLabel(inhalt, Picture1);
+            label->setTextFormat(Qt::PlainText);
+            label->setGeometry(spalte.x, y + (kGebaeudeFeld - 28) / 2, spalte.breite, 28);
+            label->setHoverHighlight(false);
+            label->setCursor(Qt::PointingHandCursor);
+            eigeneMaus(label);
+            connect(label, &ui::ClickLabel::clicked, this, [this, i] { Image3_Click(i); });
+            connect(label, &ui::ClickLabel::hovered, this, [this, i] { Image3_MouseMove(i); });
+            connect(label, &ui::ClickLabel::moved, this, [this, i] { Image3_MouseMove(i); });
+            return label;
+        };
         const Katalogzeile& zeile = zeilen[k];
-        const int textY = y + (kGebaeudeFeld - 28) / 2;
-        Beschreibung[k] = text(Picture1, ui::qs(zeile.beschreibung), kBeschreibungSpalte.x, textY,
-                               kBeschreibungSpalte.breite, 28);
+        Beschreibung[k] = zeilentext(ui::qs(zeile.beschreibung), kBeschreibungSpalte);
         ui::setFontSize(Beschreibung[k], 11, true);
-        const std::array<QLabel**, 4> werte = {&Baukosten[k], &Rohstoffe[k], &Bauland[k], &Bauzeit[k]};
+        const std::array<ui::ClickLabel**, 4> werte = {&Baukosten[k], &Rohstoffe[k], &Bauland[k], &Bauzeit[k]};
         const std::array<const char*, 4> inhalte = {zeile.preis, zeile.rohstoffe, zeile.land, zeile.runden};
         for (std::size_t w = 0; w < werte.size(); ++w) {
-            *werte[w] = text(Picture1, QString::fromUtf8(inhalte[w]), kWertSpalten[w].x, textY, kWertSpalten[w].breite, 28);
+            *werte[w] = zeilentext(QString::fromUtf8(inhalte[w]), kWertSpalten[w]);
             ui::setFontSize(*werte[w], 11);
         }
     }
@@ -229,8 +231,6 @@ void Bauen::gebaeudePanelAufbauen()
     Label2 = knopf(Picture1, QStringLiteral("Bau starten"), kBildSpalte.x,
                    kZeileY + static_cast<int>(Image3.size()) * kZeileHoehe + 14);
     connect(Label2, &ui::ClickLabel::clicked, this, [this] { Label2_Click(); });
-    connect(Label2, &ui::ClickLabel::hovered, this, [this] { Label2_MouseMove(); });
-    connect(Label2, &ui::ClickLabel::moved, this, [this] { Label2_MouseMove(); });
 }
 
 void Bauen::einheitenPanelAufbauen()
@@ -265,12 +265,8 @@ void Bauen::einheitenPanelAufbauen()
     const int knopfX = kEntwurfX + grenzen::GebaeudeSlots * kSchlangeAbstand + 40;
     Label5 = knopf(Picture2, QStringLiteral("Zur Produktion "), knopfX, kSchlangeY - 4);
     connect(Label5, &ui::ClickLabel::clicked, this, [this] { Label5_Click(); });
-    connect(Label5, &ui::ClickLabel::hovered, this, [this] { Label5_MouseMove(); });
-    connect(Label5, &ui::ClickLabel::moved, this, [this] { Label5_MouseMove(); });
     Label8 = knopf(Picture2, QStringLiteral("Design"), knopfX, kSchlangeY + kKnopfHoehe + 8);
     connect(Label8, &ui::ClickLabel::clicked, this, [this] { Label8_Click(); });
-    connect(Label8, &ui::ClickLabel::hovered, this, [this] { Label8_MouseMove(); });
-    connect(Label8, &ui::ClickLabel::moved, this, [this] { Label8_MouseMove(); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -304,9 +300,6 @@ void Bauen::rebuild()
     entwurfRahmen(0);
     entwuerfeZeigen();
     warteschlangeZeigen();
-    for (ui::ClickLabel* label : {Label2, Label3, Label5, Label8}) {
-        label->setBorderStyle(0);
-    }
     schalterBeschriften();
 }
 
@@ -417,7 +410,7 @@ void Bauen::Label2_Click()
     Planeten& planeten = host_.planeten();
     planeten.gebaeudeZeigen();
     planeten.geldZeigen();
-    planeten.Label1->setText(ui::qs(bauregeln::landzeileBaumenue(s.Landbesitz[c][planet()])));
+    planeten.landzeileSetzen(bauregeln::landzeileBaumenue(s.Landbesitz[c][planet()]));
 }
 
 void Bauen::Label3_Click()
@@ -491,52 +484,4 @@ void Bauen::Label8_Click()
     // The designer hands back to this screen, which still hands back to the planet screen when it closes.
     hideForHandOn();
     host_.design().oeffnen(host_.state().AktuellerSpieler, slot);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Hover frames
-
-void Bauen::mouseMoveEvent(QMouseEvent* event)
-{
-    Form_MouseMove();
-    ui::Screen::mouseMoveEvent(event);
-}
-
-bool Bauen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == Picture1) {
-            Picture1_MouseMove();
-        } else if (watched == Picture2) {
-            Picture2_MouseMove();
-        }
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
-
-void Bauen::Form_MouseMove() { Label3->setBorderStyle(0); }
-
-void Bauen::Picture1_MouseMove()
-{
-    for (ui::ClickLabel* label : {Label2, Label3, Label5, Label8}) {
-        label->setBorderStyle(0);
-    }
-}
-
-void Bauen::Picture2_MouseMove() { Picture1_MouseMove(); }
-
-void Bauen::Label2_MouseMove() { Label2->setBorderStyle(1); }
-
-void Bauen::Label3_MouseMove() { Label3->setBorderStyle(1); }
-
-void Bauen::Label5_MouseMove()
-{
-    Label5->setBorderStyle(1);
-    Label8->setBorderStyle(0);
-}
-
-void Bauen::Label8_MouseMove()
-{
-    Label8->setBorderStyle(1);
-    Label5->setBorderStyle(0);
 }

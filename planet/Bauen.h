@@ -38,11 +38,6 @@ public:
     void Label2_Click();
     // "Schließen": back to the planet screen.
     void Label3_Click();
-    void Label2_MouseMove();
-    void Label3_MouseMove();
-    void Form_MouseMove();
-    void Picture1_MouseMove();
-    void Picture2_MouseMove();
     // Chooses design slot 1..13.
     void Image2_Click(int index);
     void Image2_MouseMove(int index);
@@ -54,8 +49,6 @@ public:
     void Image4_DblClick(int index);
     // "Design": opens the designer on the chosen design slot.
     void Label8_Click();
-    void Label5_MouseMove();
-    void Label8_MouseMove();
 
     // ---- Controls ----
     QPushButton* Command1 = nullptr;                  // panel switch
@@ -63,11 +56,12 @@ public:
     QFrame* Picture2 = nullptr;                       // units
     std::array<ui::ClickLabel*, 6> Image3{};          // building types 1..6 at index 0..5
     std::array<QLabel*, 4> Spaltenkopf{};             // "Baukosten", "Rohstoffe", "Bauland", "Bauzeit"
-    std::array<QLabel*, 6> Beschreibung{};
-    std::array<QLabel*, 6> Baukosten{};
-    std::array<QLabel*, 6> Rohstoffe{};
-    std::array<QLabel*, 6> Bauland{};
-    std::array<QLabel*, 6> Bauzeit{};
+    // The texts of each building's row; a click on one chooses the building like its picture.
+    std::array<ui::ClickLabel*, 6> Beschreibung{};
+    std::array<ui::ClickLabel*, 6> Baukosten{};
+    std::array<ui::ClickLabel*, 6> Rohstoffe{};
+    std::array<ui::ClickLabel*, 6> Bauland{};
+    std::array<ui::ClickLabel*, 6> Bauzeit{};
     ui::ClickLabel* Label2 = nullptr;                 // "Bau starten"
     ui::ClickLabel* Label3 = nullptr;                 // "Schließen"
     std::array<ui::ClickLabel*, 14> Image2{};         // design slots 1..13
@@ -82,10 +76,6 @@ public:
     int GewaehltesGebaeude = 0;
     // The design slot chosen on the units panel, 1..13; 0 = none.
     int GewaehlterEntwurf = 0;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void aufbauen();

@@ -20,8 +20,6 @@ constexpr int kKrell = 1;
 constexpr int kHephesto = 5;
 
 constexpr int kLandMax = std::numeric_limits<std::int16_t>::max();
-constexpr long long kLagerMax = std::numeric_limits<std::int32_t>::max();
-constexpr long long kGeldMax = std::numeric_limits<std::int32_t>::max();
 
 bool gueltig(int firma, int planet)
 {
@@ -36,11 +34,6 @@ std::string str(long long zahl) { return zahlen::Str(zahl); }
 std::int16_t landPlus(std::int16_t land, long long dazu)
 {
     return static_cast<std::int16_t>(std::min<long long>(land + dazu, kLandMax));
-}
-
-std::int32_t lagerPlus(std::int32_t lager, long long dazu)
-{
-    return static_cast<std::int32_t>(std::min<long long>(lager + dazu, kLagerMax));
 }
 
 // What is missing of `bedarf` in a holding of `vorhanden`.
@@ -129,8 +122,8 @@ void abreissen(Spielstand& s, int firma, int planet, int k)
     const Gebaeudedaten& daten = kKatalog[s.Gebaeude[firma][planet][k]];
     std::int32_t& stahl = s.Lager[firma][planet][ware::Stahl];
     std::int32_t& tritan = s.Lager[firma][planet][ware::Tritan];
-    stahl = lagerPlus(stahl, daten.stahl);
-    tritan = lagerPlus(tritan, daten.tritan);
+    zahlen::addieren(stahl, daten.stahl, 0);
+    zahlen::addieren(tritan, daten.tritan, 0);
     s.Landbesitz[firma][planet] = landPlus(s.Landbesitz[firma][planet], daten.land);
     s.Gebaeude[firma][planet][k] = gebaeudetyp::Leer;
     s.Bauzeit[firma][planet][k] = 0;
@@ -148,7 +141,7 @@ Landkauf landKaufen(Spielstand& s, int firma, int planet)
     if (s.Landbesitz[firma][planet] > kLandMax - kParzelle) {
         return Landkauf::Voll;
     }
-    s.Geldmittel[firma] = static_cast<std::int32_t>(s.Geldmittel[firma] - preis);
+    zahlen::addieren(s.Geldmittel[firma], -preis);
     s.Landbesitz[firma][planet] = static_cast<std::int16_t>(s.Landbesitz[firma][planet] + kParzelle);
     return Landkauf::Gekauft;
 }
@@ -172,7 +165,7 @@ bool landVerkaufen(Spielstand& s, int firma, int planet)
     }
     const long long erloes = static_cast<long long>(kParzelle) * s.Preis[planet][0];
     s.Landbesitz[firma][planet] = static_cast<std::int16_t>(s.Landbesitz[firma][planet] - kParzelle);
-    s.Geldmittel[firma] = static_cast<std::int32_t>(std::min(s.Geldmittel[firma] + erloes, kGeldMax));
+    zahlen::addieren(s.Geldmittel[firma], erloes);
     return true;
 }
 
@@ -274,13 +267,11 @@ int bauen(Spielstand& s, int firma, int typ)
     // beyond the building's needs.
     std::int16_t& land = s.Landbesitz[firma][planet];
     land = static_cast<std::int16_t>(land + angebot.landKauf - daten.land);
-    std::int32_t& stahl = s.Lager[firma][planet][ware::Stahl];
-    stahl = static_cast<std::int32_t>(stahl + angebot.stahlKauf - daten.stahl);
-    std::int32_t& tritan = s.Lager[firma][planet][ware::Tritan];
-    tritan = static_cast<std::int32_t>(tritan + angebot.tritanKauf - daten.tritan);
+    zahlen::addieren(s.Lager[firma][planet][ware::Stahl], static_cast<long long>(angebot.stahlKauf) - daten.stahl, 0);
+    zahlen::addieren(s.Lager[firma][planet][ware::Tritan], static_cast<long long>(angebot.tritanKauf) - daten.tritan, 0);
 
     s.Gebaeude[firma][planet][k] = static_cast<std::uint8_t>(typ);
-    s.Geldmittel[firma] = static_cast<std::int32_t>(s.Geldmittel[firma] - angebot.gesamt);
+    zahlen::addieren(s.Geldmittel[firma], -static_cast<long long>(angebot.gesamt));
     const bool bauherr = s.Spezialgebiet[firma].zahl() == spezialgebiet::Bauherr;
     s.Bauzeit[firma][planet][k] = static_cast<std::uint8_t>(bauherr ? daten.rundenBauherr : daten.runden);
     return k;

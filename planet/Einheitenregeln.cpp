@@ -5,6 +5,7 @@
 #include "core/Typen.h"
 #include "core/Variante.h"
 #include "core/Zahlen.h"
+#include "core/Zeichensatz.h"
 #include "planet/Einheitenauswahl.h"
 
 #include <algorithm>
@@ -26,9 +27,7 @@ constexpr int kLetzteTechnologie = 75;
 // Adds money without wrapping round at the top of the 32-bit range.
 void gutschreiben(Spielstand& s, int firma, std::int64_t betrag)
 {
-    const std::int64_t neu = static_cast<std::int64_t>(s.Geldmittel[firma]) + betrag;
-    s.Geldmittel[firma] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        neu, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    zahlen::addieren(s.Geldmittel[firma], betrag);
 }
 
 bool bodeneinheit(int typ)
@@ -135,6 +134,9 @@ Umbenennung umbenennen(Spielstand& s, int firma, int slot, const std::string& an
     // next load.
     if (antwort.find('"') != std::string::npos) {
         return Umbenennung::Abgelehnt;
+    }
+    if (!zeichensatz::speicherbarerName(antwort)) {
+        return Umbenennung::Zeichensatz;
     }
     s.SchiffName[firma][slot] = antwort;
     return Umbenennung::Umbenannt;

@@ -50,6 +50,7 @@ enum class Umbenennung {
     Codewort,      // one of the three code words: its effect applied, the name kept
     Umbenannt,
     Abgelehnt,     // the name holds a double quote, which the saved game cannot keep
+    Zeichensatz,   // a character a saved game cannot give back (outside Windows-1252, a line break)
 };
 
 // The answer of the rename box for unit `slot` of the company. The code words are compared exactly:

@@ -84,8 +84,8 @@ bool einladen(Spielstand& s, const Einheitenauswahl& auswahl, int firma, int pla
         }
         const std::int32_t raum = s.Frachtraum[firma][u];
         if (raum >= kLadeeinheit && raum - ladung(s, firma, u) >= kLadeeinheit) {
-            s.Fracht[firma][u][ware] = static_cast<std::int16_t>(s.Fracht[firma][u][ware] + kLadeeinheit);
-            lager -= kLadeeinheit;
+            zahlen::addieren(s.Fracht[firma][u][ware], kLadeeinheit);
+            zahlen::addieren(lager, -kLadeeinheit, 0);
             return true;
         }
     }
@@ -105,8 +105,8 @@ bool ausladen(Spielstand& s, const Einheitenauswahl& auswahl, int firma, int pla
             if (lager > std::numeric_limits<std::int32_t>::max() - kLadeeinheit) {
                 return false;
             }
-            s.Fracht[firma][u][ware] = static_cast<std::int16_t>(s.Fracht[firma][u][ware] - kLadeeinheit);
-            lager += kLadeeinheit;
+            zahlen::addieren(s.Fracht[firma][u][ware], -kLadeeinheit, 0);
+            zahlen::addieren(lager, kLadeeinheit);
             return true;
         }
     }

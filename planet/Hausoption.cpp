@@ -7,7 +7,6 @@
 #include "ui/Style.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
@@ -68,7 +67,6 @@ Hausoption::Hausoption(ui::Host& host) : ui::Screen(host)
 {
     setObjectName(QStringLiteral("Hausoption"));
     setWindowTitle(QString::fromUtf8(kTitel));
-    setMouseTracking(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ui::kBackground);
     pal.setColor(QPalette::WindowText, ui::kText);
@@ -104,15 +102,12 @@ Hausoption::Hausoption(ui::Host& host) : ui::Screen(host)
 
     Label3 = new ui::ClickLabel(QStringLiteral("Schließen"), this);
     Label3->setGeometry(kBreite - kRand - kKnopfBreite, y, kKnopfBreite, kKnopfHoehe);
-    Label3->setHoverHighlight(false);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setStyleSheet(QStringLiteral("background: rgba(70, 100, 160, 90); color: %1;").arg(ui::kText.name()));
     Label3->setAttribute(Qt::WA_NoMousePropagation);
     ui::setFontSize(Label3, 12, true);
     connect(Label3, &ui::ClickLabel::clicked, this, [this] { Label3_Click(); });
-    connect(Label3, &ui::ClickLabel::hovered, this, [this] { Label3_MouseMove(); });
-    connect(Label3, &ui::ClickLabel::moved, this, [this] { Label3_MouseMove(); });
     setFixedSize(kBreite, y + kKnopfHoehe + kRand);
 }
 
@@ -130,7 +125,6 @@ void Hausoption::rebuild()
     const bool firma = c >= partei::ErsteFirma && c <= partei::LetzteFirma;
     rahmen(Label1, firma ? s.AkademieOption[c] : 0);
     rahmen(Label4, firma ? s.LaborOption[c] : 0);
-    Label3->setBorderStyle(0);
 }
 
 int Hausoption::waehlen(std::array<ui::ClickLabel*, 5>& gruppe, int index)
@@ -161,14 +155,4 @@ void Hausoption::Label3_Click()
 {
     // The planet screen takes over again when this window goes; the window stays for the next time.
     hide();
-}
-
-void Hausoption::Label3_MouseMove() { Label3->setBorderStyle(1); }
-
-void Hausoption::Form_MouseMove() { Label3->setBorderStyle(0); }
-
-void Hausoption::mouseMoveEvent(QMouseEvent* event)
-{
-    Form_MouseMove();
-    ui::Screen::mouseMoveEvent(event);
 }

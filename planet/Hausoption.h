@@ -28,8 +28,6 @@ public:
     void Label4_Click(int index);
     // "Schließen": back to the planet screen.
     void Label3_Click();
-    void Label3_MouseMove();
-    void Form_MouseMove();
 
     // ---- Controls ----
     QLabel* AkademieKopf = nullptr;                   // "Akademie"
@@ -39,9 +37,6 @@ public:
     std::array<ui::ClickLabel*, 5> Label1{};          // academy choices 1..4
     std::array<ui::ClickLabel*, 5> Label4{};          // laboratory choices 1..4
     ui::ClickLabel* Label3 = nullptr;                 // "Schließen"
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void rahmen(std::array<ui::ClickLabel*, 5>& gruppe, int gewaehlt);

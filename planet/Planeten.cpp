@@ -1,5 +1,6 @@
 #include "planet/Planeten.h"
 
+#include "app/Einstellungen.h"
 #include "battle/War.h"
 #include "core/Flotten.h"
 #include "core/Random.h"
@@ -185,7 +186,6 @@ void Planeten::aufbauen()
     Image2->setHoverHighlight(false);
     Image2->setAlignment(Qt::AlignCenter);
     eigeneMaus(Image2);
-    connect(Image2, &ui::ClickLabel::moved, this, [this] { Image2_MouseMove(); });
 
     Label1 = new ui::ClickLabel(this);
     Label1->setGeometry(kRand + 10, kBandY + kBandHoehe - 36, 520, 28);
@@ -193,19 +193,14 @@ void Planeten::aufbauen()
     Label1->setStyleSheet(QStringLiteral("background: rgba(8, 12, 22, 190); color: rgb(228, 232, 240); padding-left: 6px;"));
     ui::setFontSize(Label1, 11);
     eigeneMaus(Label1);
-    connect(Label1, &ui::ClickLabel::moved, this, [this] { Label1_MouseMove(); });
-    connect(Label1, &ui::ClickLabel::hovered, this, [this] { Label1_MouseMove(); });
 
     Label6 = new ui::ClickLabel(QStringLiteral("4000 m² kaufen"), this);
     Label6->setGeometry(kRand + 540, kBandY + kBandHoehe - 36, 150, 28);
-    Label6->setHoverHighlight(false);
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setToolTip(QStringLiteral("linke Taste = kaufen , rechts = verkaufen"));
     Label6->setStyleSheet(QStringLiteral("background: rgba(8, 12, 22, 190); color: rgb(228, 232, 240);"));
     ui::setFontSize(Label6, 11, true);
     eigeneMaus(Label6);
-    connect(Label6, &ui::ClickLabel::moved, this, [this] { Label6_MouseMove(); });
-    connect(Label6, &ui::ClickLabel::hovered, this, [this] { Label6_MouseMove(); });
     connect(Label6, &ui::ClickLabel::pressed, this, [this](Qt::MouseButton button) { Label6_MouseDown(button); });
 
     for (int i = 0; i < static_cast<int>(Label4.size()); ++i) {
@@ -213,16 +208,11 @@ void Planeten::aufbauen()
         label->setGeometry(kMenueX, kBandY + 8 + i * kMenueAbstand, kMenueBreite, kMenueHoehe);
         Label4[static_cast<std::size_t>(i)] = label;
         connect(label, &ui::ClickLabel::clicked, this, [this, i] { Label4_Click(i); });
-        connect(label, &ui::ClickLabel::moved, this, [this, i] { Label4_MouseMove(i); });
-        connect(label, &ui::ClickLabel::hovered, this, [this, i] { Label4_MouseMove(i); });
     }
     Label5 = new ui::ClickLabel(QStringLiteral("Baumenü"), this);
     Label5->setGeometry(kMenueX, kBandY + 8 + 4 * kMenueAbstand, kMenueBreite, kMenueHoehe);
     connect(Label5, &ui::ClickLabel::clicked, this, [this] { Label5_Click(); });
-    connect(Label5, &ui::ClickLabel::moved, this, [this] { Label5_MouseMove(); });
-    connect(Label5, &ui::ClickLabel::hovered, this, [this] { Label5_MouseMove(); });
     for (ui::ClickLabel* label : {Label4[0], Label4[1], Label4[2], Label4[3], Label5}) {
-        label->setHoverHighlight(false);
         label->setAlignment(Qt::AlignCenter);
         label->setCursor(Qt::PointingHandCursor);
         label->setStyleSheet(QStringLiteral("background: rgba(8, 12, 22, 200); color: rgb(228, 232, 240);"));
@@ -278,25 +268,19 @@ void Planeten::aufbauen()
     // Right column: into space and the battle view.
     Label14 = new ui::ClickLabel(this);
     Label14->setGeometry(kRechtsX, kGebaeudeY, kKnopfBreite, kKnopfHoehe);
-    Label14->setHoverHighlight(false);
     Label14->setCursor(Qt::PointingHandCursor);
     eigeneMaus(Label14);
     bildlabel(Label14, QStringLiteral("knopf_weltraum"), QStringLiteral("In den Weltraum"));
     connect(Label14, &ui::ClickLabel::clicked, this, [this] { Label14_Click(); });
-    connect(Label14, &ui::ClickLabel::moved, this, [this] { Label14_MouseMove(); });
-    connect(Label14, &ui::ClickLabel::hovered, this, [this] { Label14_MouseMove(); });
 
     Label10 = new ui::ClickLabel(QStringLiteral("Taktische Karte"), this);
     Label10->setGeometry(kRechtsX + kRechtsBreite - kKnopfBreite, kGebaeudeY, kKnopfBreite, kKnopfHoehe);
-    Label10->setHoverHighlight(false);
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setCursor(Qt::PointingHandCursor);
     Label10->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 16); color: rgb(228, 232, 240);"));
     ui::setFontSize(Label10, 12, true);
     eigeneMaus(Label10);
     connect(Label10, &ui::ClickLabel::clicked, this, [this] { Label10_Click(); });
-    connect(Label10, &ui::ClickLabel::moved, this, [this] { Label10_MouseMove(); });
-    connect(Label10, &ui::ClickLabel::hovered, this, [this] { Label10_MouseMove(); });
 
     // The panel switch and the two panels in one place.
     Command6 = new QPushButton(QStringLiteral("Fracht"), this);
@@ -366,25 +350,21 @@ void Planeten::aufbauen()
     const int knopfY = kPanelY + kPanelHoehe + 32;
     Label9 = new ui::ClickLabel(this);
     Label9->setGeometry(kRechtsX, knopfY, kKnopfBreite, 48);
-    Label9->setHoverHighlight(false);
     Label9->setCursor(Qt::PointingHandCursor);
     eigeneMaus(Label9);
     bildlabel(Label9, QStringLiteral("knopf_verlegen_planet"), QStringLiteral("Schiffe verlegen"));
     connect(Label9, &ui::ClickLabel::clicked, this, [this] { Label9_Click(); });
-    connect(Label9, &ui::ClickLabel::moved, this, [this] { Label9_MouseMove(); });
-    connect(Label9, &ui::ClickLabel::hovered, this, [this] { Label9_MouseMove(); });
     Image5 = new ui::ClickLabel(this);
     Image5->setGeometry(kRechtsX + kRechtsBreite - kKnopfBreite, knopfY, kKnopfBreite, 48);
-    Image5->setHoverHighlight(false);
     Image5->setCursor(Qt::PointingHandCursor);
     eigeneMaus(Image5);
     bildlabel(Image5, QStringLiteral("knopf_verschrotten"), QStringLiteral("Einheiten verschrotten"));
-    connect(Image5, &ui::ClickLabel::moved, this, [this] { Image5_MouseMove(); });
-    connect(Image5, &ui::ClickLabel::hovered, this, [this] { Image5_MouseMove(); });
     Check1 = new QCheckBox(QStringLiteral("Geschw. nicht anpassen"), this);
     Check1->setGeometry(kRechtsX, knopfY + 54, kRechtsBreite, 22);
     Check1->setToolTip(QStringLiteral("Jedes Schiff fliegt mit max. Geschw."));
+    Check1->setChecked(host_.einstellungen().GeschwNichtAnpassen);
     eigeneMaus(Check1);
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 
     Command1 = new QPushButton(QStringLiteral("TURN"), this);
     Command1->setGeometry(kRechtsX, kHoehe - 8 - 48, kRechtsBreite, 48);
@@ -453,7 +433,7 @@ void Planeten::neuesSpielStarten()
     s.NeuesSpielAusstehend = false;
 }
 
-void Planeten::musikFortsetzen() { host_.wahl().HintergrundmusikFortsetzen(); }
+void Planeten::musikFortsetzen() { HintergrundmusikFortsetzen(host_); }
 
 void Planeten::rebuild()
 {
@@ -474,12 +454,11 @@ void Planeten::rebuild()
     }
     planet_ = p;
     update();
-    Label14->setBorderStyle(0);
-    Label5->setHighlighted(false);
 
     Picture1->show();
     Picture2->hide();
     Command6->setText(QStringLiteral("Fracht"));
+    Check1->setChecked(host_.einstellungen().GeschwNichtAnpassen);
 
     namenEinpassen(Label12, ui::qs(s.FirmenName[c]));
     Label2->setText(ui::qs(s.Ansicht[c]));
@@ -494,7 +473,7 @@ void Planeten::rebuild()
     einheitenZeigen();
 
     List1->clear();
-    List1->addItem(QString::fromUtf8(pilotenrang::Namen[pilotenrang::Rekrut].data()));
+    List1->addItem(QString::fromUtf8(pilotenrang::Raenge[pilotenrang::Rekrut].name.data()));
     for (int k = 1; k <= grenzen::PoolPlaetze; ++k) {
         List1->addItem(ui::qs(s.PilotPool[c][p][k]));
     }
@@ -691,7 +670,6 @@ void Planeten::Image3_DblClick(int index)
 
 void Planeten::Image3_MouseMove(int index)
 {
-    Label9->setBorderStyle(0);
     Spielstand& s = host_.state();
     const int slot = fracht::symbolSlot(s, index);
     if (slot == 0) {
@@ -889,7 +867,6 @@ void Planeten::Label4_Click(int index)
     }
     Spielstand& s = host_.state();
     const int c = s.AktuellerSpieler;
-    Label4[static_cast<std::size_t>(index)]->setHighlighted(false);
     switch (index) {
     case kBoerse:
         s.VorigeAnsicht[c] = s.Ansicht[c];
@@ -908,10 +885,7 @@ void Planeten::Label4_Click(int index)
     case kBank:
     case kInfo: {
         Wahl& wahl = host_.wahl();
-        wahl.Picture1->hide();
-        wahl.Picture2->setVisible(index == kBank);
-        wahl.Picture3->setVisible(index == kInfo);
-        wahl.Picture5->hide();
+        wahl.panelWaehlen(index == kBank ? Wahl::Panel::Bank : Wahl::Panel::Info);
         ueberlagern(wahl);
         break;
     }
@@ -955,9 +929,12 @@ void Planeten::List2_Click()
         setEnabled(false);
         host_.sol().present();
     } else if (zeile >= 0 && zeile < kZeileSystemansicht) {
-        ReisezielSetzen(s, s.AktuellerSpieler, gewaehlteSlots(), planetName(zeile + 1), Check1->isChecked());
+        ReisezielSetzen(s, s.AktuellerSpieler, gewaehlteSlots(), planetName(zeile + 1),
+                        host_.einstellungen().GeschwNichtAnpassen);
     }
 }
+
+void Planeten::Check1_Click() { host_.einstellungen().GeschwNichtAnpassen = Check1->isChecked(); }
 
 std::vector<int> Planeten::gewaehlteSlots() const
 {
@@ -973,15 +950,27 @@ std::vector<int> Planeten::gewaehlteSlots() const
 
 void Planeten::meldungenAnhaengen(const std::string& zeilen)
 {
+    if (zeilen.empty()) {
+        return;
+    }
     Text1->moveCursor(QTextCursor::End);
     Text1->insertPlainText(ui::lines(zeilen));
     Text1->moveCursor(QTextCursor::End);
+    Text1->setEnabled(true);
 }
 
-void Planeten::meldungenLeeren() { Text1->clear(); }
+void Planeten::meldungenLeeren()
+{
+    Text1->clear();
+    Text1->setEnabled(false);
+}
+
+void Planeten::einheitenInfoLeeren() { Label8->clear(); }
+
+void Planeten::landzeileSetzen(const std::string& zeile) { Label1->setText(ui::qs(zeile)); }
 
 // ---------------------------------------------------------------------------------------------------
-// Hover highlights
+// The bare screen under the mouse
 
 void Planeten::mouseMoveEvent(QMouseEvent* event)
 {
@@ -991,51 +980,8 @@ void Planeten::mouseMoveEvent(QMouseEvent* event)
 
 void Planeten::Form_MouseMove()
 {
-    Label14->setBorderStyle(0);
-    Label5->setHighlighted(false);
-    Label6->setHighlighted(false);
-    Label9->setBorderStyle(0);
-    Label10->setHighlighted(false);
-    Image5->setBorderStyle(0);
-    Label4[kInfo]->setHighlighted(false);
+    // The buttons take their hover frames off themselves; the bare screen empties the unit line and
+    // closes the destination list.
     Label8->clear();
     List2->hide();
-}
-
-void Planeten::Image2_MouseMove()
-{
-    for (ui::ClickLabel* label : Label4) {
-        label->setHighlighted(false);
-    }
-    Label6->setHighlighted(false);
-    Label5->setHighlighted(false);
-}
-
-void Planeten::Label1_MouseMove() { Label6->setHighlighted(false); }
-
-void Planeten::Label4_MouseMove(int index)
-{
-    if (index >= 0 && index < static_cast<int>(Label4.size())) {
-        Label4[static_cast<std::size_t>(index)]->setHighlighted(true);
-    }
-}
-
-void Planeten::Label5_MouseMove() { Label5->setHighlighted(true); }
-
-void Planeten::Label6_MouseMove() { Label6->setHighlighted(true); }
-
-void Planeten::Label9_MouseMove() { Label9->setBorderStyle(1); }
-
-void Planeten::Image5_MouseMove() { Image5->setBorderStyle(1); }
-
-void Planeten::Label10_MouseMove()
-{
-    Label10->setHighlighted(true);
-    Label14->setBorderStyle(0);
-}
-
-void Planeten::Label14_MouseMove()
-{
-    Label14->setBorderStyle(1);
-    Label10->setHighlighted(false);
 }

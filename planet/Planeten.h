@@ -46,9 +46,14 @@ public:
     void LadeleisteEinrichten();
     // The unit slots behind the selected icons, in icon order: the units a destination order is for.
     std::vector<int> gewaehlteSlots() const;
-    // Appends lines to the message log; the game ends each line with CR LF.
+    // Appends lines to the message log; the game ends each line with CR LF. A log with lines is enabled.
     void meldungenAnhaengen(const std::string& zeilen);
+    // Empties the message log; an empty log is disabled.
     void meldungenLeeren();
+    // Clears the info line of the unit under the mouse.
+    void einheitenInfoLeeren();
+    // Writes the land line in the wording of the construction screen, which rewrites it after an order.
+    void landzeileSetzen(const std::string& zeile);
     // Rewrites the money line of the current company.
     void geldZeigen();
     // Fills the 30 unit icons anew from the units of the current company on this planet (icon map,
@@ -57,19 +62,10 @@ public:
 
     // ---- Handlers ----
     void Form_MouseMove();
-    void Image2_MouseMove();
-    void Label1_MouseMove();
     void Label4_Click(int index);
-    void Label4_MouseMove(int index);
     void Label5_Click();
-    void Label5_MouseMove();
-    void Label6_MouseMove();
-    void Label9_MouseMove();
     void Label10_Click();
-    void Label10_MouseMove();
     void Label14_Click();
-    void Label14_MouseMove();
-    void Image5_MouseMove();
     void Image3_Click(int index);
     void Image3_DblClick(int index);
     void Image3_MouseMove(int index);
@@ -85,6 +81,8 @@ public:
     void Label9_Click();
     // A row of the destination list was chosen.
     void List2_Click();
+    // "Geschw. nicht anpassen" ticked or unticked by the player.
+    void Check1_Click();
     // "Zuweisen" and a double-click on a row of the pilot list: the row's pilot flies the unit of the
     // lowest-numbered selected icon; the unit's old pilot goes back into the pool.
     void Command4_Click();

@@ -3,6 +3,7 @@
 #include "planet/Planeten.h"
 
 #include "core/Spielstand.h"
+#include "core/Zeichensatz.h"
 #include "planet/Einheitenregeln.h"
 #include "planet/Fracht.h"
 #include "ui/ClickLabel.h"
@@ -103,6 +104,9 @@ void Planeten::Image3_MouseDown(int index, int button)
         break;
     case einheitenregeln::Umbenennung::Abgelehnt:
         host_.platform().messageBox(kNameUngueltig);
+        break;
+    case einheitenregeln::Umbenennung::Zeichensatz:
+        host_.platform().messageBox(zeichensatz::namensmeldung(antwort));
         break;
     case einheitenregeln::Umbenennung::Unveraendert:
     case einheitenregeln::Umbenennung::Umbenannt:

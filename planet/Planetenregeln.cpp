@@ -111,7 +111,7 @@ std::string einheitenInfo(Spielstand& s, int firma, int slot)
         erfahrung = 0;
     }
     const std::string& pilot = s.SchiffPilot[firma][slot];
-    const std::string name = pilot.empty() ? std::string(pilotenrang::Namen[pilotenrang::Rekrut]) : pilot;
+    const std::string name = pilot.empty() ? std::string(pilotenrang::Raenge[pilotenrang::Rekrut].name) : pilot;
     std::string text = s.SchiffName[firma][slot] + " [" + name + " Erf." + zahlText(erfahrung.zahl()) + "]";
     const std::string& ziel = s.SchiffZiel[firma][slot];
     if (!ziel.empty()) {

@@ -285,7 +285,9 @@ void Design::rebuild()
     listeFuellen(List1, entwurf_.ausstattung);
     listeFuellen(List2, ErforschteTeile(s, entwurf_.firma));
     listeFuellen(List3, ErforschteAntriebe(s, entwurf_.firma));
+    // Nothing is chosen yet: no line of an engine or item from the last opening stays.
     Label8->clear();
+    Label10->clear();
     Label4->setText(ui::qs(Panzerungszeile(entwurf_)));
     zeilenSchreiben();
     Text1->setText(ui::qs(s.DesignName[entwurf_.firma][entwurf_.slot]));
@@ -385,10 +387,12 @@ void Design::List1_DblClick() { Command4_Click(); }
 void Design::Command2_Click()
 {
     Spielstand& s = host_.state();
-    const Speicherung ergebnis = EntwurfSpeichern(s, entwurf_, ui::ss(Text1->text()));
+    const std::string name = ui::ss(Text1->text());
+    const Speicherung ergebnis = EntwurfSpeichern(s, entwurf_, name);
     if (ergebnis != Speicherung::Gespeichert && ergebnis != Speicherung::Geleert) {
-        host_.platform().messageBox(std::string(Speichermeldung(ergebnis)), ui::Buttons::Ok);
-        if (ergebnis == Speicherung::KeinName || ergebnis == Speicherung::Anfuehrungszeichen) {
+        host_.platform().messageBox(Speichermeldung(ergebnis, name), ui::Buttons::Ok);
+        if (ergebnis == Speicherung::KeinName || ergebnis == Speicherung::Anfuehrungszeichen ||
+            ergebnis == Speicherung::Zeichensatz) {
             Text1->setFocus();
         }
         return;

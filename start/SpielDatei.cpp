@@ -1,6 +1,5 @@
 #include "start/SpielDatei.h"
 
-#include "core/Flotten.h"
 #include "core/Spielstand.h"
 #include "core/Spielstanddatei.h"
 #include "core/Typen.h"
@@ -10,6 +9,7 @@
 #include "app/Host.h"
 #include "ui/Platform.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +25,15 @@ void speichernNach(ui::Host& host, const std::string& pfad)
     }
 }
 
+// The load dialog lists only the saved games' own ending: a name chosen without any ending gets it.
+std::string mitEndung(const std::string& pfad)
+{
+    if (std::filesystem::path(pfad).has_extension()) {
+        return pfad;
+    }
+    return pfad + ui::kSaveEnding;
+}
+
 } // namespace
 
 void SpielSpeichern(ui::Host& host)
@@ -33,7 +42,7 @@ void SpielSpeichern(ui::Host& host)
     if (pfad.empty()) {
         return;
     }
-    speichernNach(host, pfad);
+    speichernNach(host, mitEndung(pfad));
 }
 
 void AutoSpeichern(ui::Host& host)
@@ -53,18 +62,16 @@ bool SpielLaden(ui::Host& host)
     Wahl& wahl = host.wahl();
     Planeten& planeten = host.planeten();
 
-    // The game is read into a copy: a file that is refused changes nothing.
-    auto geladen = std::make_unique<Spielstand>(host.state());
-    if (start.isVisible()) {
-        // No game has been prepared yet: the computer fleets are built first, as for a new game. The
-        // file then replaces the units of the owners 1..6; the aliens, which it does not hold, stay.
-        geladen->FirmenName[partei::Alien] = std::string(partei::NameAlien);
-        FlottenErzeugen(*geladen, host.random());
-    }
-    if (const auto fehler = spielstanddatei::laden(pfad, *geladen)) {
+    // The game is read into a state of its own that starts from a new game's, never from the running
+    // game: a file that is refused changes nothing, and the loaded game is the same wherever it was
+    // loaded from.
+    auto geladen = std::make_unique<Spielstand>();
+    if (const auto fehler = spielstanddatei::laden(pfad, *geladen, host.random())) {
         host.platform().messageBox(std::string(kNichtGeladen).append(meldung::Zeilenende).append(fehler->text()));
         return false;
     }
+    // The flag follows the music device, which plays on through a load.
+    geladen->MusikLaeuft = host.state().MusikLaeuft;
     host.state() = std::move(*geladen);
 
     if (start.isVisible()) {

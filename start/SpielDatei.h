@@ -7,7 +7,8 @@ class Host;
 // Saving and loading games from the screens: the file dialogs, the message boxes, and what the
 // screens do after a load. The file itself is core/Spielstanddatei.h.
 
-// "Spiel speichern": asks for a file name and saves the game there; a cancelled dialog does nothing.
+// "Spiel speichern": asks for a file name and saves the game there, adding ".svs" to a name without
+// an ending; a cancelled dialog does nothing.
 // A failed save says so in a message box, and play goes on.
 void SpielSpeichern(ui::Host& host);
 
@@ -15,6 +16,8 @@ void SpielSpeichern(ui::Host& host);
 void AutoSpeichern(ui::Host& host);
 
 // "Spielstand laden" and "Spiel laden": asks for an existing file and continues the game in it on the
-// planet screen of the company whose turn it is. A file that cannot be loaded is refused with a
-// message box and leaves the running game (or the start dialog) as it was. True when a game was loaded.
+// planet screen of the company whose turn it is. The loaded game is the same whether it is loaded at
+// the start dialog or over a running game: nothing of the running game carries over. A file that
+// cannot be loaded is refused with a message box and leaves the running game (or the start dialog) as
+// it was. True when a game was loaded.
 bool SpielLaden(ui::Host& host);

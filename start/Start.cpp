@@ -2,6 +2,7 @@
 
 #include "core/Spielstand.h"
 #include "core/StartWerte.h"
+#include "core/Zeichensatz.h"
 #include "planet/Planeten.h"
 #include "start/SpielDatei.h"
 #include "system/Wahl.h"
@@ -44,8 +45,7 @@ std::string namensmeldung(Namensfehler fehler, const std::string& name)
         return "\"" + name + "\" ist ein Pilotenrang und kann kein Firmenname sein. Bitte wählen Sie einen anderen "
                "Namen.";
     case Namensfehler::Zeichensatz:
-        return "Der Name \"" + name + "\" enthält Zeichen, die im Spielstand nicht gespeichert werden können. "
-               "Bitte wählen Sie einen anderen Namen.";
+        return zeichensatz::namensmeldung(name);
     default:
         return kNamenFehlen;
     }
@@ -131,7 +131,6 @@ void Start::bauen()
         Label3[i]->setFixedSize(30, 26);
         Label3[i]->setCursor(Qt::PointingHandCursor);
         connect(Label3[i], &ui::ClickLabel::clicked, this, [this, i] { Label3_Click(i); });
-        Label3[i]->installEventFilter(this);
         spieler->addWidget(Label3[i], i + 1, 0);
 
         Text1[i] = new QLineEdit(QStringLiteral("Spieler%1").arg(i + 1), spielerRahmen);
@@ -155,7 +154,6 @@ void Start::bauen()
         Label2[i]->setFixedSize(160, 26);
         Label2[i]->setCursor(Qt::PointingHandCursor);
         connect(Label2[i], &ui::ClickLabel::clicked, this, [this, i] { Label2_Click(i); });
-        Label2[i]->installEventFilter(this);
         vorgaben->addWidget(Label2[i]);
     }
     vorgaben->addStretch(1);
@@ -329,10 +327,7 @@ void Start::Command1_Click()
     setEnabled(false);
     if (Check4->isChecked()) {
         Wahl& wahl = host_.wahl();
-        wahl.Picture1->hide();
-        wahl.Picture2->hide();
-        wahl.Picture3->hide();
-        wahl.Picture5->show();
+        wahl.panelWaehlen(Wahl::Panel::Charakter);
         // The tutorial comes after the last choice, in front of the planet screen it explains.
         if (Check3->isChecked()) {
             wahl.hilfeNachDerWahl(kTutorialHilfe);
@@ -349,17 +344,6 @@ void Start::Command1_Click()
 }
 
 void Start::Command5_Click() { SpielLaden(host_); }
-
-bool Start::eventFilter(QObject* watched, QEvent* event)
-{
-    // The highlight of a label goes when the mouse leaves it.
-    if (event->type() == QEvent::Leave) {
-        if (auto* label = qobject_cast<ui::ClickLabel*>(watched)) {
-            label->setHighlighted(false);
-        }
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
 
 bool Start::frameCloseRequested()
 {

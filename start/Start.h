@@ -64,7 +64,6 @@ public:
     QLabel* Image2 = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The quit question when the user closes the window.
     bool frameCloseRequested() override;
 

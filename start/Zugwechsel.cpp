@@ -1,5 +1,6 @@
 #include "start/Zugwechsel.h"
 
+#include "app/Einstellungen.h"
 #include "battle/War.h"
 #include "core/Flotten.h"
 #include "core/Preise.h"
@@ -13,13 +14,9 @@
 #include "start/Wait.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
+#include "ui/ClickLabel.h"
 #include "app/Host.h"
 #include "ui/Platform.h"
-#include "ui/Text.h"
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QPlainTextEdit>
 
 #include <string>
 #include <vector>
@@ -108,7 +105,7 @@ void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
 bool Zugwechsel::rundeAbschliessen(zugende::Knopf knopf)
 {
     Spielstand& stand = host_.state();
-    if (host_.wahl().Check3->isChecked()) {
+    if (host_.einstellungen().AutoSpeichern) {
         AutoSpeichern(host_);
     }
     FlottenErzeugen(stand, host_.random());
@@ -134,10 +131,7 @@ bool Zugwechsel::wahlAbhalten()
     wait.setEnabled(false);
 
     Wahl& wahl = host_.wahl();
-    wahl.Picture1->show();
-    wahl.Picture2->hide();
-    wahl.Picture3->hide();
-    wahl.Picture5->hide();
+    wahl.panelWaehlen(Wahl::Panel::Wahlgang);
     wahl.present();
     // The count hides the screen when it is over, unless its outcome ended the program.
     if (!wahl.Auszaehlen() || !host_.platform().waitUntilHidden(wahl)) {
@@ -179,7 +173,7 @@ bool Zugwechsel::kampfAustragen(int firma, const std::string& ort, zugende::Knop
     if (knopf == zugende::Knopf::Systemkarte) {
         host_.sol().hide();
     }
-    host_.sol().Timer1.stop();
+    host_.sol().animationAnhalten();
     War& war = host_.war();
     war.present();
     const bool weiter = host_.platform().waitUntilHidden(war);
@@ -206,22 +200,17 @@ void Zugwechsel::protokollieren(zugende::Knopf knopf, const std::string& zeilen)
     }
     if (knopf == zugende::Knopf::Planet) {
         host_.planeten().meldungenAnhaengen(zeilen);
-        host_.planeten().Text1->setEnabled(true);
-        return;
+    } else {
+        host_.sol().meldungenAnhaengen(zeilen);
     }
-    QPlainTextEdit& log = *host_.sol().Text1;
-    log.moveCursor(QTextCursor::End);
-    log.insertPlainText(ui::lines(zeilen));
-    log.moveCursor(QTextCursor::End);
 }
 
 void Zugwechsel::ereignisseZeigen(const std::string& zeilen)
 {
+    // A turn without news leaves the log box empty and disabled.
     Planeten& planeten = host_.planeten();
     planeten.meldungenLeeren();
     planeten.meldungenAnhaengen(zeilen);
-    // A turn without news leaves the log box empty and disabled.
-    planeten.Text1->setEnabled(!zeilen.empty());
 }
 
 void Zugwechsel::einheitenAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
@@ -232,10 +221,11 @@ void Zugwechsel::vorigeFirmaAusblenden()
     // company's screen is built; the map's log loses the last company's lines.
     Planeten& planeten = host_.planeten();
     planeten.hide();
-    planeten.Label8->clear();
+    planeten.einheitenInfoLeeren();
     Sol& sol = host_.sol();
     sol.hide();
-    sol.Text1->clear();
+    sol.meldungenLeeren();
+    ui::ClickLabel::clearHoverFrames();
 }
 
 void Zugwechsel::uebergeben(int firma, zugende::Knopf knopf)

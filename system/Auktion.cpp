@@ -129,8 +129,7 @@ Auktion::Lieferung Auktion::zuschlagErteilen(Spielstand& s) const
         return Lieferung::KeinSlot;
     }
     // The winner could pay every bid he made: money does not change while the clock runs.
-    s.Geldmittel[w] = static_cast<std::int32_t>(std::max<std::int64_t>(
-        static_cast<std::int64_t>(s.Geldmittel[w]) - gebot_, std::numeric_limits<std::int32_t>::min()));
+    zahlen::addieren(s.Geldmittel[w], -static_cast<long long>(gebot_));
     return Lieferung::Geliefert;
 }
 

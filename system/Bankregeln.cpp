@@ -49,8 +49,8 @@ bool anteilKaufen(Spielstand& s, int kaeufer, int firma)
     if (s.Anteile[kaeufer][firma] >= kAnteileJeFirma - beiAnderen || s.Geldmittel[kaeufer] < wert) {
         return false;
     }
-    ++s.Anteile[kaeufer][firma];
-    s.Geldmittel[kaeufer] -= wert;
+    zahlen::addieren(s.Anteile[kaeufer][firma], 1, 0, kAnteileJeFirma);
+    zahlen::addieren(s.Geldmittel[kaeufer], -wert);
     return true;
 }
 
@@ -63,8 +63,8 @@ bool anteilVerkaufen(Spielstand& s, int verkaeufer, int firma)
     if (geld > kGeldHoechstens) {
         return false;
     }
-    --s.Anteile[verkaeufer][firma];
-    s.Geldmittel[verkaeufer] = static_cast<std::int32_t>(geld);
+    zahlen::addieren(s.Anteile[verkaeufer][firma], -1);
+    zahlen::addieren(s.Geldmittel[verkaeufer], aktienwert(s, firma));
     return true;
 }
 
@@ -73,7 +73,7 @@ bool spenden(Spielstand& s, int spender, const Spende& spende)
     if (!istFirma(spender) || s.Geldmittel[spender] < spende.betrag) {
         return false;
     }
-    s.Geldmittel[spender] -= spende.betrag;
+    zahlen::addieren(s.Geldmittel[spender], -spende.betrag);
     s.Ruf[spender] = static_cast<float>(static_cast<double>(s.Ruf[spender]) + spende.ruf);
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/Spielstand.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 class Random;
-struct Spielstand;
 
 // Rules of the bank that need no widget: one share of a company bought or sold at its share value,
 // donations that buy reputation, and the charity the bank collects for. Every refusal is silent: the
@@ -14,7 +15,7 @@ struct Spielstand;
 namespace bankregeln {
 
 // Each company issues this many shares; the ones no company holds are on the market.
-inline constexpr int kAnteileJeFirma = 100;
+inline constexpr int kAnteileJeFirma = grenzen::AnteileJeFirma;
 
 // A donation: what it costs and the reputation it brings.
 struct Spende {

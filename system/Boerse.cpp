@@ -13,7 +13,6 @@
 #include "ui/Text.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
@@ -85,7 +84,6 @@ Boerse::Boerse(ui::Host& host) : ui::Screen(host)
 void Boerse::aufbauen()
 {
     setFixedSize(kBreite, kHoehe);
-    setMouseTracking(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ui::kBackground);
     pal.setColor(QPalette::WindowText, ui::kText);
@@ -93,20 +91,22 @@ void Boerse::aufbauen()
     setAutoFillBackground(true);
     ui::Pictures& bilder = host_.pictures();
 
-    auto zeile = [this](int index, const QRect& ort) {
+    // A line and its picture take the same presses: both trade or buy what the line offers.
+    auto knopf = [this](int index, const QRect& ort) {
         auto* label = new ui::ClickLabel(this);
         label->setGeometry(ort);
-        label->setHoverHighlight(false);
         label->setCursor(Qt::PointingHandCursor);
-        label->setIndent(8);
         label->setAttribute(Qt::WA_NoMousePropagation);
-        ui::setFontSize(label, 10, index >= boersenregeln::kErstesSchiff);
         connect(label, &ui::ClickLabel::pressedWith, this,
                 [this, index](Qt::MouseButton button, Qt::KeyboardModifiers shift) {
                     Label1_MouseDown(index, button, shift);
                 });
-        connect(label, &ui::ClickLabel::moved, this, [this, index] { Label1_MouseMove(index); });
-        connect(label, &ui::ClickLabel::hovered, this, [this, index] { Label1_MouseMove(index); });
+        return label;
+    };
+    auto zeile = [this, &knopf](int index, const QRect& ort) {
+        ui::ClickLabel* label = knopf(index, ort);
+        label->setIndent(8);
+        ui::setFontSize(label, 10, index >= boersenregeln::kErstesSchiff);
         Label1[static_cast<std::size_t>(index)] = label;
     };
 
@@ -115,8 +115,7 @@ void Boerse::aufbauen()
     Label2[2] = ueberschrift(this, "Produkte", kRand, 160, kWarenBild + 8 + kZeilenBreite);
     for (int g = 1; g <= grenzen::Waren; ++g) {
         const int y = g <= kRohstoffe ? 52 + (g - 1) * kWarenZeile : 198 + (g - 1 - kRohstoffe) * kWarenZeile;
-        auto* bild = new QLabel(this);
-        bild->setGeometry(kRand, y, kWarenBild, kWarenBild);
+        ui::ClickLabel* bild = knopf(g, QRect(kRand, y, kWarenBild, kWarenBild));
         bild->setPixmap(bilder.get(QStringLiteral("ware_%1").arg(g), {kWarenBild, kWarenBild}));
         bild->setToolTip(ui::qs(std::string(ware::Namen[static_cast<std::size_t>(g)])));
         Image1[static_cast<std::size_t>(g - 1)] = bild;
@@ -131,12 +130,11 @@ void Boerse::aufbauen()
     Label2[1] = ueberschrift(this, "Standard - Raumschiffe", kRechtsX, 14, rechtsBreite);
     for (int k = 0; k < static_cast<int>(boersenregeln::kStandardschiffe.size()); ++k) {
         const int y = 52 + k * kSchiffZeile;
-        auto* bild = new QLabel(this);
-        bild->setGeometry(kRechtsX, y, kSchiffBildBreite, kSchiffBildHoehe);
+        const int index = boersenregeln::kErstesSchiff + k;
+        ui::ClickLabel* bild = knopf(index, QRect(kRechtsX, y, kSchiffBildBreite, kSchiffBildHoehe));
         bild->setPixmap(
             bilder.get(QStringLiteral("boerse_schiff_%1").arg(k + 1), {kSchiffBildBreite, kSchiffBildHoehe}));
         Image2[static_cast<std::size_t>(k)] = bild;
-        const int index = boersenregeln::kErstesSchiff + k;
         zeile(index, QRect(kRechtsX + kSchiffBildBreite + 8, y + kSchiffBildHoehe / 2 - 16,
                            rechtsBreite - kSchiffBildBreite - 8, 32));
         Label1[static_cast<std::size_t>(index)]->setText(
@@ -149,20 +147,16 @@ void Boerse::aufbauen()
     Label3->setGeometry(kBreite - kRand - kSchliessenBreite, kHoehe - kRand - kSchliessenHoehe, kSchliessenBreite,
                         kSchliessenHoehe);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setHoverHighlight(false);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setAttribute(Qt::WA_NoMousePropagation);
     Label3->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 18); color: rgb(228, 232, 240);"));
     ui::setFontSize(Label3, 12, true);
     connect(Label3, &ui::ClickLabel::clicked, this, [this] { Label3_Click(); });
-    connect(Label3, &ui::ClickLabel::moved, this, [this] { Label3_MouseMove(); });
-    connect(Label3, &ui::ClickLabel::hovered, this, [this] { Label3_MouseMove(); });
 }
 
 void Boerse::rebuild()
 {
     host_.planeten().AuswahlAufheben();
-    Form_MouseMove();
     warenZeigen();
 }
 
@@ -232,27 +226,4 @@ void Boerse::Label3_Click()
 {
     // The planet screen watches this window and takes over again when it goes.
     hide();
-}
-
-void Boerse::Form_MouseMove()
-{
-    for (std::size_t i = 1; i < Label1.size(); ++i) {
-        Label1[i]->setBorderStyle(0);
-    }
-    Label3->setBorderStyle(0);
-}
-
-void Boerse::Label1_MouseMove(int index)
-{
-    for (std::size_t i = 1; i < Label1.size(); ++i) {
-        Label1[i]->setBorderStyle(static_cast<int>(i) == index ? 1 : 0);
-    }
-}
-
-void Boerse::Label3_MouseMove() { Label3->setBorderStyle(1); }
-
-void Boerse::mouseMoveEvent(QMouseEvent* event)
-{
-    Form_MouseMove();
-    ui::Screen::mouseMoveEvent(event);
 }

@@ -29,9 +29,6 @@ public:
     void Label1_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift);
     // "Schließen".
     void Label3_Click();
-    void Form_MouseMove();
-    void Label1_MouseMove(int index);
-    void Label3_MouseMove();
 
     // Rewrites the six goods lines from the state.
     void warenZeigen();
@@ -40,15 +37,12 @@ public:
     std::array<QLabel*, 3> Label2{};            // headings
     std::array<ui::ClickLabel*, 10> Label1{};   // 1..6 goods lines, 7..9 ship lines
     std::array<QLabel*, 3> Label4{};            // hints
-    std::array<QLabel*, 6> Image1{};            // pictures of goods 1..6
-    std::array<QLabel*, 3> Image2{};            // pictures of the three ships
+    std::array<ui::ClickLabel*, 6> Image1{};    // pictures of goods 1..6, pressed like their lines
+    std::array<ui::ClickLabel*, 3> Image2{};    // pictures of the three ships, pressed like their lines
     ui::ClickLabel* Label3 = nullptr;           // "Schließen"
 
     // The batch of the latest click: 500 or 50.
     std::int16_t Losgroesse = 0;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void aufbauen();

@@ -29,8 +29,8 @@ int warenKaufen(Spielstand& s, int firma, int planet, int ware, int menge, const
     int gekauft = 0;
     // A store already at the top of its range (from a saved game) takes no more.
     while (gekauft < menge && geld >= preis && lager < kHoechstwert) {
-        geld -= preis;
-        ++lager;
+        zahlen::addieren(geld, -preis);
+        zahlen::addieren(lager, 1);
         ++gekauft;
         gebucht();
     }
@@ -44,8 +44,8 @@ int warenVerkaufen(Spielstand& s, int firma, int planet, int ware, int menge, co
     const std::int32_t preis = s.Preis[planet][ware];
     int verkauft = 0;
     while (verkauft < menge && lager >= 1 && geld <= kHoechstwert - preis) {
-        geld += preis;
-        --lager;
+        zahlen::addieren(geld, preis);
+        zahlen::addieren(lager, -1, 0);
         ++verkauft;
         gebucht();
     }
@@ -64,7 +64,7 @@ Schiffskauf schiffKaufen(Spielstand& s, int firma, int schiff)
     if (einheitLiefern(s, firma, s.Ansicht[firma], angebot.klasse) == 0) {
         return Schiffskauf::KeinPlatz;
     }
-    s.Geldmittel[firma] -= angebot.preis;
+    zahlen::addieren(s.Geldmittel[firma], -angebot.preis);
     return Schiffskauf::Gekauft;
 }
 

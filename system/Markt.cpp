@@ -12,6 +12,7 @@
 #include "ui/Platform.h"
 #include "ui/Style.h"
 #include "ui/Text.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,7 +44,6 @@ constexpr std::array<const char*, 4> kHinweise = {"Drücken Sie '1' um zu bieten
                                                   "Drücken Sie '3' um zu bieten", "Drücken Sie '4' um zu bieten"};
 constexpr std::array<const char*, 2> kEintraege = {"Auktion starten", "Verlassen"};
 constexpr int kStarten = 0;
-constexpr int kVerlassen = 1;
 constexpr int kErsteZiffer = '0';
 
 const QColor kHellgrau(224, 224, 224);
@@ -278,9 +278,12 @@ void Markt::Form_MouseMove()
 
 void Markt::hideEvent(QHideEvent* event)
 {
-    // However the window goes (also by its frame), the clock stops and nothing is knocked down.
-    Timer1.stop();
-    auktion_.anhalten();
+    // However the window goes (also by its frame), the clock stops and nothing is knocked down. A
+    // minimise is no leaving: the clock goes on and the keys bid again once the window is restored.
+    if (ui::goneForGood(*this, *event)) {
+        Timer1.stop();
+        auktion_.anhalten();
+    }
     ui::Screen::hideEvent(event);
 }
 

@@ -1,6 +1,8 @@
 #include "system/Sol.h"
 
+#include "app/Einstellungen.h"
 #include "battle/War.h"
+#include "core/Einheitenslot.h"
 #include "core/Random.h"
 #include "core/Reiseauftrag.h"
 #include "core/Route.h"
@@ -17,7 +19,6 @@
 #include "ui/Platform.h"
 #include "ui/Text.h"
 
-#include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -66,17 +67,6 @@ const char* const kNieErreichtListe =
     "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können.";
 const char* const kNieErreichtPlanet =
     "Mindestens eins Ihrer Schiffe muß diesen Planeten erreichen, bevor Sie sich dorthin begeben können";
-
-// True when one of the company's route slots 1 to 100 stands at the location, whatever its unit type.
-bool hatEinheitAn(const Spielstand& s, int c, const std::string& ort)
-{
-    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-        if (s.SchiffOrt[c][slot] == ort) {
-            return true;
-        }
-    }
-    return false;
-}
 
 int pixel(double twips) { return static_cast<int>(std::lround(twips / Sol::kTwipsProPixel)); }
 
@@ -233,7 +223,6 @@ void Sol::baueFenster()
     Label2->setToolTip(QStringLiteral("Abbrechen"));
     Label2->hide();
     connect(Label2, &ui::ClickLabel::clicked, this, [this] { Label2_Click(); });
-    connect(Label2, &ui::ClickLabel::hovered, this, [this] { Label2_MouseMove(); });
 
     Timer1.setInterval(kTimerIntervall);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -265,7 +254,6 @@ void Sol::rebuild()
     Timer1.start();
 
     Label2->setVisible(s.SchiffeGewaehlt);
-    Label2->setHighlighted(false);
     Command1->setVisible(Label2->isHidden());
     Label1->setText(s.SchiffeGewaehlt ? QString::fromUtf8(kPrompt) : ui::qs(s.FirmenName[c]));
 
@@ -299,6 +287,17 @@ void Sol::Zeilenmarker()
         Shape2[row]->setVisible(hatEinheitAn(s, c, ui::ss(List1->item(row)->text())));
     }
 }
+
+void Sol::meldungenAnhaengen(const std::string& zeilen)
+{
+    Text1->moveCursor(QTextCursor::End);
+    Text1->insertPlainText(ui::lines(zeilen));
+    Text1->moveCursor(QTextCursor::End);
+}
+
+void Sol::meldungenLeeren() { Text1->clear(); }
+
+void Sol::animationAnhalten() { Timer1.stop(); }
 
 QRect Sol::setzePlanet(int planet, float links, float oben)
 {
@@ -407,10 +406,6 @@ bool Sol::frameCloseRequested()
     }
     return false;
 }
-
-void Sol::Form_MouseMove() { Label2->setHighlighted(false); }
-
-void Sol::Label2_MouseMove() { Label2->setHighlighted(true); }
 
 bool Sol::menschAmZug() const
 {
@@ -569,7 +564,7 @@ void Sol::zurueckZumPlaneten()
 
 void Sol::zumKampfschirm() { host_.war().present(); }
 
-void Sol::musik() { host_.wahl().HintergrundmusikFortsetzen(); }
+void Sol::musik() { HintergrundmusikFortsetzen(host_); }
 
 std::vector<int> Sol::planetAuswahl() { return host_.planeten().gewaehlteSlots(); }
 
@@ -591,5 +586,5 @@ std::vector<int> Sol::kampfAuswahl()
 
 void Sol::planetAuswahlAufheben() { host_.planeten().AuswahlAufheben(); }
 
-bool Sol::geschwNichtAnpassen() { return host_.planeten().Check1->isChecked(); }
+bool Sol::geschwNichtAnpassen() { return host_.einstellungen().GeschwNichtAnpassen; }
 

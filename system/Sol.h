@@ -43,12 +43,15 @@ public:
     void Label2_Click();
     // "Turn": ends the current company's turn.
     void Command1_Click();
-    // Mouse moves over the window drop the back button's hover frame; over the button they set it.
-    void Form_MouseMove();
-    void Label2_MouseMove();
 
     // Shows the marker of every list row where the current company has a unit in slots 1 to 100.
     void Zeilenmarker();
+    // Appends lines to the map's log box (an end of turn started here logs its repairs there); the game
+    // ends each line with CR LF.
+    void meldungenAnhaengen(const std::string& zeilen);
+    void meldungenLeeren();
+    // Stops the orbit animation until the map is next shown.
+    void animationAnhalten();
 
     // The planets' place in the window's units (twips, 15 to a pixel).
     float planetLinks(int planet) const { return planetLinks_[planet]; }

@@ -114,4 +114,3 @@ void Sternkarte::mouseDoubleClickEvent(QMouseEvent* event)
     }
 }
 
-void Sternkarte::mouseMoveEvent(QMouseEvent* /*event*/) { sol_.Form_MouseMove(); }

@@ -1,5 +1,6 @@
 #include "system/Wahl.h"
 
+#include "app/Einstellungen.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "system/Bankregeln.h"
@@ -11,7 +12,6 @@
 #include "ui/Text.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -155,8 +155,6 @@ Wahl::Wahl(ui::Host& host) : ui::Screen(host)
     for (QWidget* panel : {Picture1, Picture2, Picture3, Picture5}) {
         stapel->addWidget(panel);
         panel->hide();
-        panel->setMouseTracking(true);
-        panel->installEventFilter(this);
     }
 
     wahlAufbauen();
@@ -227,11 +225,7 @@ void Wahl::bankAufbauen()
         zeilen->addWidget(Label4[n], i, 1);
         zeilen->addWidget(Label5[n], i, 2);
         connect(Label4[n], &ui::ClickLabel::clicked, this, [this, i] { Label4_Click(i); });
-        connect(Label4[n], &ui::ClickLabel::hovered, this, [this, i] { Label4_MouseMove(i); });
-        connect(Label4[n], &ui::ClickLabel::moved, this, [this, i] { Label4_MouseMove(i); });
         connect(Label5[n], &ui::ClickLabel::clicked, this, [this, i] { Label5_Click(i); });
-        connect(Label5[n], &ui::ClickLabel::hovered, this, [this, i] { Label5_MouseMove(i); });
-        connect(Label5[n], &ui::ClickLabel::moved, this, [this, i] { Label5_MouseMove(i); });
     }
     zeilen->setColumnStretch(0, 1);
     panel->addLayout(zeilen);
@@ -263,8 +257,6 @@ void Wahl::bankAufbauen()
     Label6 = knopfLabel("Schließen", Picture2);
     panel->addLayout(fusszeile(Label6, false));
     connect(Label6, &ui::ClickLabel::clicked, this, [this] { Label6_Click(); });
-    connect(Label6, &ui::ClickLabel::hovered, this, [this] { Label6_MouseMove(); });
-    connect(Label6, &ui::ClickLabel::moved, this, [this] { Label6_MouseMove(); });
 }
 
 void Wahl::infoAufbauen()
@@ -289,14 +281,16 @@ void Wahl::infoAufbauen()
     Check2 = new QCheckBox(QStringLiteral("Kampfmusik"), optionen);
     Check3 = new QCheckBox(QStringLiteral("Auto-save (sv24auto.svs)"), optionen);
     for (QCheckBox* box : {Check1, Check2, Check3}) {
-        box->setChecked(true);
         box->setCursor(Qt::PointingHandCursor);
         ui::setFontSize(box, 11);
         boxen->addWidget(box);
     }
     boxen->addStretch();
     unten->addWidget(optionen, 1);
+    optionenZeigen();
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
+    connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
 
     auto* knoepfe = new QVBoxLayout;
     knoepfe->setSpacing(kAbstand / 2);
@@ -318,8 +312,6 @@ void Wahl::infoAufbauen()
     Label8 = knopfLabel("Schließen", Picture3);
     panel->addLayout(fusszeile(Label8, false));
     connect(Label8, &ui::ClickLabel::clicked, this, [this] { Label8_Click(); });
-    connect(Label8, &ui::ClickLabel::hovered, this, [this] { Label8_MouseMove(); });
-    connect(Label8, &ui::ClickLabel::moved, this, [this] { Label8_MouseMove(); });
 }
 
 void Wahl::charakterAufbauen()
@@ -345,8 +337,6 @@ void Wahl::charakterAufbauen()
     Label10 = knopfLabel("Ok", Picture5);
     panel->addLayout(fusszeile(Label10, true));
     connect(Label10, &ui::ClickLabel::clicked, this, [this] { Label10_Click(); });
-    connect(Label10, &ui::ClickLabel::hovered, this, [this] { Label10_MouseMove(); });
-    connect(Label10, &ui::ClickLabel::moved, this, [this] { Label10_MouseMove(); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -379,6 +369,15 @@ void Wahl::rebuild()
     // A new charity at every showing, whichever panel it is.
     Label7->setText(ui::qs(std::string(bankregeln::wohltaetigkeitZiehen(host_.random()))));
     infoZeilenSchreiben();
+    optionenZeigen();
+}
+
+void Wahl::panelWaehlen(Panel panel)
+{
+    Picture1->setVisible(panel == Panel::Wahlgang);
+    Picture2->setVisible(panel == Panel::Bank);
+    Picture3->setVisible(panel == Panel::Info);
+    Picture5->setVisible(panel == Panel::Charakter);
 }
 
 void Wahl::kandidatenEinrichten()
@@ -419,59 +418,3 @@ void Wahl::paintEvent(QPaintEvent* event)
     painter.drawPixmap(rect(), host_.pictures().get(QString::fromUtf8(kHintergrund), size()));
     ui::Screen::paintEvent(event);
 }
-
-// ---------------------------------------------------------------------------------------------------
-// Hover highlights
-
-bool Wahl::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == Picture2) {
-            Picture2_MouseMove();
-        } else if (watched == Picture3) {
-            Picture3_MouseMove();
-        } else if (watched == Picture5) {
-            Picture5_MouseMove();
-        }
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
-
-void Wahl::Label4_MouseMove(int index)
-{
-    if (index < 1 || index > kFirmen) {
-        return;
-    }
-    for (int i = 1; i <= kFirmen; ++i) {
-        Label4[static_cast<std::size_t>(i)]->setHighlighted(i == index);
-    }
-}
-
-void Wahl::Label5_MouseMove(int index)
-{
-    if (index < 1 || index > kFirmen) {
-        return;
-    }
-    for (int i = 1; i <= kFirmen; ++i) {
-        Label5[static_cast<std::size_t>(i)]->setHighlighted(i == index);
-    }
-}
-
-void Wahl::Label6_MouseMove() { Label6->setHighlighted(true); }
-
-void Wahl::Label8_MouseMove() { Label8->setHighlighted(true); }
-
-void Wahl::Label10_MouseMove() { Label10->setHighlighted(true); }
-
-void Wahl::Picture2_MouseMove()
-{
-    for (int i = 1; i <= kFirmen; ++i) {
-        Label4[static_cast<std::size_t>(i)]->setHighlighted(false);
-        Label5[static_cast<std::size_t>(i)]->setHighlighted(false);
-    }
-    Label6->setHighlighted(false);
-}
-
-void Wahl::Picture3_MouseMove() { Label8->setHighlighted(false); }
-
-void Wahl::Picture5_MouseMove() { Label10->setHighlighted(false); }

@@ -18,18 +18,23 @@ class ClickLabel;
 }
 
 // The information and options screen: one window with four panels, one visible at a time. The caller
-// makes its panel the only visible one and presents the screen; rebuild() then fills every panel from
+// chooses its panel with panelWaehlen() and presents the screen; rebuild() then fills every panel from
 // the game state and sets the caption by the visible one.
 // - Picture1, the presidential election: five candidates, 100 ballots counted one by one, the outcome.
 // - Picture2, the bank: shares of the human companies, one per click, and donations for reputation.
 // - Picture3, information and options: round, reputation, next election, feuds, the music and
 //   autosave boxes, help, saving, loading and ending the program.
 // - Picture5, the character options: each human company of a new game chooses its special field.
-// The three option boxes are settings of the running program: ticked at the start, never saved.
+// The three option boxes show options of the running program (the application's Einstellungen, ticked
+// at the start, never saved); a click on a box changes its option.
 class Wahl : public ui::Screen {
     Q_OBJECT
 public:
     explicit Wahl(ui::Host& host);
+
+    enum class Panel { Wahlgang, Bank, Info, Charakter };
+    // Makes one panel the only visible one; the caller then presents the screen.
+    void panelWaehlen(Panel panel);
 
     // Fills every panel from the game state: the candidates and their weights with empty bars, the
     // share rows of the human companies, a newly drawn charity, the information lines, and the caption
@@ -54,8 +59,10 @@ public:
     void Label6_Click();
 
     // ---- Information and options (Picture3) ----
-    // "Hintergrundmusik" ticked or unticked by the player.
+    // "Hintergrundmusik", "Kampfmusik" and "Auto-save (sv24auto.svs)" ticked or unticked by the player.
     void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
     // "Hilfe aufrufen": the game's help at its contents.
     void Command1_Click();
     // "Spiel speichern" and "Spiel laden"; a completed load shows the planet screen in place of this one.
@@ -74,20 +81,6 @@ public:
     // stands in front of the game (the start dialog's "Tutorial starten").
     void hilfeNachDerWahl(const std::string& datei) { hilfeDanach_ = datei; }
 
-    // ---- Hover highlights ----
-    void Label4_MouseMove(int index);
-    void Label5_MouseMove(int index);
-    void Label6_MouseMove();
-    void Label8_MouseMove();
-    void Label10_MouseMove();
-    // The mouse over a panel's background switches that panel's highlights off.
-    void Picture2_MouseMove();
-    void Picture3_MouseMove();
-    void Picture5_MouseMove();
-
-    // Returning from a battle to the planet screen or the map: the battle music stops, and while
-    // "Hintergrundmusik" is ticked the background music plays on (starting over once it has ended).
-    void HintergrundmusikFortsetzen();
 
     static constexpr int kKandidaten = wahlregeln::kKandidaten;
     static constexpr int kFirmen = 4;
@@ -116,10 +109,8 @@ public:
     // Information and options: round, reputation, next election or president, feuds.
     std::array<QLabel*, 4> Label9{};
     QCheckBox* Check1 = nullptr;   // "Hintergrundmusik"
-    // "Kampfmusik": the battle screen plays battle music only while it is ticked.
-    QCheckBox* Check2 = nullptr;
-    // "Auto-save (sv24auto.svs)": the round end saves the game to that file while it is ticked.
-    QCheckBox* Check3 = nullptr;
+    QCheckBox* Check2 = nullptr;   // "Kampfmusik"
+    QCheckBox* Check3 = nullptr;   // "Auto-save (sv24auto.svs)"
     QPushButton* Command1 = nullptr;   // "Hilfe aufrufen"
     QPushButton* Command4 = nullptr;   // "Spiel speichern"
     QPushButton* Command5 = nullptr;   // "Spiel laden"
@@ -134,7 +125,6 @@ protected:
     // The election and the character options cannot be left half-way; the bank and the information
     // panel close as by "Schließen".
     bool frameCloseRequested() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -147,6 +137,8 @@ private:
     void anteilZeilenSchreiben();
     void infoZeilenSchreiben();
     void charakterTitel();
+    // The option boxes show the application's options.
+    void optionenZeigen();
     // The planet screen's money line after a trade or a donation.
     void geldZeigen();
     // The outcome of the finished count: its message, then the screen hides unless the program ends.
@@ -161,3 +153,8 @@ private:
     int gezaehlt_ = 0;
     wahlregeln::Balken balken_{};
 };
+
+// Returning from a battle to the planet screen or the map: the battle music stops, and while the
+// option "Hintergrundmusik" is on the background music plays on (starting over once it has ended).
+// Needs no information screen.
+void HintergrundmusikFortsetzen(ui::Host& host);

@@ -1,8 +1,9 @@
 // The information-and-options panel and the character options of the information screen, and the
-// background music the screen's option box controls.
+// background music that the option "Hintergrundmusik" controls.
 
 #include "system/Wahl.h"
 
+#include "app/Einstellungen.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "planet/Planeten.h"
@@ -40,17 +41,31 @@ void Wahl::infoZeilenSchreiben()
     Label9[3]->setText(ui::qs(inforegeln::feindZeile(s)));
 }
 
+void Wahl::optionenZeigen()
+{
+    const Einstellungen& e = host_.einstellungen();
+    Check1->setChecked(e.Hintergrundmusik);
+    Check2->setChecked(e.Kampfmusik);
+    Check3->setChecked(e.AutoSpeichern);
+}
+
 void Wahl::Check1_Click()
 {
+    const bool an = Check1->isChecked();
+    host_.einstellungen().Hintergrundmusik = an;
     // The piece chosen at the start stays: ticking plays it again from its beginning.
     ui::MediaDevice& hintergrund = host_.platform().music(ui::kMusikHintergrund);
-    if (Check1->isChecked()) {
+    if (an) {
         hintergrund.command("open");
         hintergrund.command("play");
     } else {
         hintergrund.command("close");
     }
 }
+
+void Wahl::Check2_Click() { host_.einstellungen().Kampfmusik = Check2->isChecked(); }
+
+void Wahl::Check3_Click() { host_.einstellungen().AutoSpeichern = Check3->isChecked(); }
 
 void Wahl::Command1_Click() { host_.platform().showHelp(kHilfe); }
 
@@ -103,12 +118,12 @@ void Wahl::Label10_Click()
     }
 }
 
-void Wahl::HintergrundmusikFortsetzen()
+void HintergrundmusikFortsetzen(ui::Host& host)
 {
-    Spielstand& s = host_.state();
-    ui::Platform& platform = host_.platform();
+    Spielstand& s = host.state();
+    ui::Platform& platform = host.platform();
     platform.music(ui::kMusikKampf).command("close");
-    if (!Check1->isChecked()) {
+    if (!host.einstellungen().Hintergrundmusik) {
         return;
     }
     ui::MediaDevice& hintergrund = platform.music(ui::kMusikHintergrund);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kVerlustTeiler = 5.0;
 constexpr std::int32_t kGewichtHoechstens = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kGeldHoechstens = std::numeric_limits<std::int32_t>::max();
 
 constexpr const char* kNiederlage =
     "Sie haben zugelassen, daß einer Ihrer Konkurrenten den Titel des Präsidenten gewann. Vielleicht könnten "
@@ -96,8 +95,7 @@ void praesidentWerden(Spielstand& s, int firma)
     }
     s.PraesidentGewaehlt = true;
     s.Praesident = static_cast<std::uint8_t>(firma);
-    s.Geldmittel[firma] = static_cast<std::int32_t>(
-        std::min(kGeldHoechstens, static_cast<std::int64_t>(s.Geldmittel[firma]) + kAmtsantritt));
+    zahlen::addieren(s.Geldmittel[firma], kAmtsantritt);
 }
 
 std::string siegerText(const std::string& name)

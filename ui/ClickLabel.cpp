@@ -1,5 +1,6 @@
 #include "ui/ClickLabel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,16 +26,37 @@ void ClickLabel::setHighlighted(bool on)
     }
 }
 
+void ClickLabel::clearHoverFrames(const QWidget* root)
+{
+    QList<ClickLabel*> labels;
+    if (root != nullptr) {
+        labels = root->findChildren<ClickLabel*>();
+    } else {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* label = qobject_cast<ClickLabel*>(widget)) {
+                labels.append(label);
+            }
+        }
+    }
+    for (ClickLabel* label : labels) {
+        if (label->hoverHighlight_) {
+            label->setHighlighted(false);
+        }
+    }
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
     pressedInside_ = true;
+    if (hoverHighlight_) {
+        setHighlighted(false);
+    }
     emit pressed(event->button(), event->position().toPoint());
     emit pressedWith(event->button(), event->modifiers());
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit released(event->button(), event->position().toPoint());
     if (pressedInside_ && rect().contains(event->position().toPoint()) && event->button() == Qt::LeftButton) {
         emit clicked();
     }
@@ -50,6 +72,10 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* event)
 {
+    // After a press the frame comes back with the next move of the free mouse over the label.
+    if (hoverHighlight_ && event->buttons() == Qt::NoButton) {
+        setHighlighted(true);
+    }
     emit moved(event->position().toPoint());
     QLabel::mouseMoveEvent(event);
 }
@@ -61,6 +87,14 @@ void ClickLabel::enterEvent(QEnterEvent* event)
     }
     emit hovered();
     QLabel::enterEvent(event);
+}
+
+void ClickLabel::leaveEvent(QEvent* event)
+{
+    if (hoverHighlight_) {
+        setHighlighted(false);
+    }
+    QLabel::leaveEvent(event);
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event)

@@ -63,14 +63,6 @@ QPixmap Pictures::get(const QString& name, QSize size)
     return pixmap;
 }
 
-bool Pictures::hasUnit(int code) const
-{
-    if (has(unitName(code))) {
-        return true;
-    }
-    return code > 1 && hasOwnMirror(code - 1) && has(unitName(code - 1));
-}
-
 QPixmap Pictures::unit(int code, QSize size)
 {
     if (has(unitName(code))) {

@@ -21,7 +21,6 @@ public:
     QPixmap get(const QString& name, QSize size = {});
     // The unit picture by unit type code, mirrored where the code is a generated mirror.
     QPixmap unit(int code, QSize size = {});
-    bool hasUnit(int code) const;
 
     static QString unitName(int code) { return QStringLiteral("einheit_%1").arg(code); }
     static bool hasOwnMirror(int code) { return code != 39 && code != 40 && code != 43; }

@@ -15,6 +15,8 @@ enum class Icon { None, Information };
 inline constexpr const char* kAppTitle = "Selvaran 2400";
 // The filter of the saved-game dialogs, in the game's own notation ("Name|Pattern").
 inline constexpr const char* kSaveFilter = "Selvaran Saves (*.svs)|*.svs";
+// The ending of saved games, given to a name saved without one.
+inline constexpr const char* kSaveEnding = ".svs";
 // The two music devices: background music and battle music.
 inline constexpr int kMusikHintergrund = 1;
 inline constexpr int kMusikKampf = 2;

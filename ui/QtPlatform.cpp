@@ -2,6 +2,7 @@
 
 #include "ui/Paths.h"
 #include "ui/Text.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,21 +29,23 @@ constexpr qint64 kSoundMaxWaitMs = 15000;
 // Dialogs have no parent window: the screens' dark style sheets would otherwise cascade into them
 // and make the dialogs' own labels unreadable. Application modality still blocks every screen.
 
-// Ends a nested event loop as soon as the watched widget is hidden or destroyed.
+// Ends a nested event loop as soon as the watched widget is hidden or destroyed; a minimise hides
+// nothing and the wait goes on.
 class HideWatcher : public QObject {
 public:
-    HideWatcher(QWidget& widget, QEventLoop& loop) : loop_(loop) { widget.installEventFilter(this); }
+    HideWatcher(QWidget& widget, QEventLoop& loop) : widget_(widget), loop_(loop) { widget.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) {
+        if (goneForGood(widget_, *event)) {
             loop_.quit();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget& widget_;
     QEventLoop& loop_;
 };
 
@@ -67,6 +70,18 @@ QString qtFilter(const std::string& filter)
         entries << name;
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+QString defaultSuffix(const std::string& filter)
+{
+    const QStringList parts = qs(filter).split(QLatin1Char('|'));
+    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*."))) {
+        return {};
+    }
+    const QString suffix = parts[1].mid(2);
+    const bool plain = !suffix.isEmpty() && !suffix.contains(QLatin1Char('*')) && !suffix.contains(QLatin1Char('?')) &&
+                       !suffix.contains(QLatin1Char(';')) && !suffix.contains(QLatin1Char(' '));
+    return plain ? suffix : QString();
 }
 
 QtPlatform::QtPlatform()
@@ -148,6 +163,9 @@ std::string QtPlatform::saveFileName(const std::string& filter)
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an ending gets the filter's, so that the overwrite question asks about the
+    // file that is really written.
+    dialog.setDefaultSuffix(defaultSuffix(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

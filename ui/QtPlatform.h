@@ -54,5 +54,8 @@ private:
 
 // Turns the game's filter "Name|Pattern|Name|Pattern" into Qt's "Name;;Name".
 QString qtFilter(const std::string& filter);
+// The ending a save dialog gives a name typed without one: the first pattern's ("*.svs" gives "svs"),
+// none when that pattern is no plain ending.
+QString defaultSuffix(const std::string& filter);
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/Screen.h"
 
+#include "ui/ClickLabel.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,6 +13,8 @@ Screen::Screen(Host& host, QWidget* parent) : QWidget(parent), host_(host) {}
 void Screen::present()
 {
     handedOver_ = false;
+    // Every showing starts without a hover frame left from the last one.
+    ClickLabel::clearHoverFrames(this);
     rebuild();
     if (handedOver_) {
         handedOver_ = false;

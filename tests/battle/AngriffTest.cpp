@@ -276,6 +276,17 @@ TEST_F(AngriffTest, PiratErbringtPraemie)
     }
 }
 
+TEST_F(AngriffTest, DiePraemieHaeltDasGeldAnSeinerObergrenze)
+{
+    einheit(1, 2, 5);
+    state().Geldmittel[1] = 2147483547;
+    kampf({"Antimateriewaffe"});
+    random().script({0.0, 0.6, 0.0, 0.9});
+    war().Image1_MouseDown(kStart + 2, kLinks);
+    EXPECT_EQ(state().Geldmittel[1], 2147483647);
+    EXPECT_EQ(protokoll().back(), "+ 200 Credit");
+}
+
 TEST_F(AngriffTest, NeutraleBleibenSiegTrotzdem)
 {
     state().Spieleranzahl = 1;

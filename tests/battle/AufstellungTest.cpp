@@ -75,6 +75,17 @@ TEST_F(Aufstellung, StationUndRegierungssitzInZelle19)
     EXPECT_EQ(war().hintergrund, QStringLiteral("hintergrund_kampf_planet"));
 }
 
+TEST_F(Aufstellung, ZweiStationenStehenInZweiZellen)
+{
+    // Two stations at one site (from a saved game): the second takes the next free cell after 19.
+    einheit(1, 1, 5);
+    einheit(6, 1, einheitentyp::Station);
+    einheit(6, 2, einheitentyp::Station);
+    aufstellen();
+    EXPECT_EQ(zelleVon(6, 1), 19);
+    EXPECT_EQ(zelleVon(6, 2), 20);
+}
+
 TEST_F(Aufstellung, InstallationenAmPlaneten)
 {
     state().Ansicht[1] = "4 - ARKTURUS";

@@ -134,6 +134,36 @@ TEST_F(WechselTest, RueckzugstitelFolgtDerNeuenSeite)
     EXPECT_EQ(ui::ss(war().Command1.text()), "Rückzug");
 }
 
+TEST_F(WechselTest, EinFriedlicherAlienIstKeineAndereFirma)
+{
+    einheit(1, 1, 5);
+    einheit(0, 1, einheitentyp::AlienSchiff);
+    state().SchiffGefecht[0][1] = 0;
+    aufstellen();
+    ASSERT_EQ(ui::ss(war().Command1.text()), "Rückzug");
+    war().Command2_Click();
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
+}
+
+TEST_F(WechselTest, AsteroidenSindKeineAliens)
+{
+    // Asteroids at "nav i" stand in the cell map as the aliens' slot 99; the company is hostile toward
+    // the aliens, but none is here.
+    state().Ansicht[1] = "nav i";
+    einheit(1, 1, 5, "nav i");
+    einheit(5, 1, 29, "nav i");
+    state().SchiffGefecht[5][1] = 0;
+    state().Feindschaft[1][0] = 10;
+    state().KampfModus = kampfmodus::Ansicht;
+    aufstellen();
+    war().Command1_Click();
+    ASSERT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
+    war().Command2_Click();
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(ui::ss(war().Command1.text()), "Angriffsmodus /Standardmode");
+}
+
 TEST_F(WechselTest, RueckzugGibtDieRundeAb)
 {
     einheit(1, 1, 5);
@@ -238,7 +268,7 @@ TEST_F(WechselTest, ZiehtSichDerHostZurueckFolgtDieKarte)
     EXPECT_EQ(state().AktuellerSpieler, 1);
 }
 
-TEST_F(WechselTest, EinRueckzugOhneBeweglicheSchiffeEndetOhneZuHaengen)
+TEST_F(WechselTest, EinRueckzugNimmtDieSchiffeOhneGefechtstempoMit)
 {
     state().Ansicht[1] = "1 - KRELL";
     einheit(1, 1, 5, "1 - KRELL");
@@ -246,18 +276,99 @@ TEST_F(WechselTest, EinRueckzugOhneBeweglicheSchiffeEndetOhneZuHaengen)
     state().SchiffGefecht[1][2] = 0;
     einheit(5, 1, 29, "1 - KRELL");
     feinde(1, 5);
+    state().Ruf[1] = 3;
     aufstellen();
     platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
     war().Command1_Click();
     // Without a destination the ship leaves "1 - KRELL" for "nav a"; the ship of combat speed 0
-    // cannot move, and the retreat ends with the company at the screen.
+    // cannot move and leaves with it the same way when the retreat is complete. The battle is over.
     EXPECT_EQ(state().SchiffOrt[1][1], "nav a");
-    EXPECT_EQ(state().SchiffOrt[1][2], "1 - KRELL");
+    EXPECT_EQ(state().SchiffOrt[1][2], "nav a");
+    EXPECT_EQ(zelleVon(1, 2), 0);
     EXPECT_FALSE(war().Zurueckgezogen[1]);
-    EXPECT_TRUE(war().isVisible());
+    EXPECT_FLOAT_EQ(state().Ruf[1], 2.25f);
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(platform().beeps, 0);
+}
+
+TEST_F(WechselTest, NurUnbeweglicheSchiffeZiehenSichGemeinsamZurueck)
+{
+    // A freighter of combat speed 0 and an unarmed pirate that cannot reach it: only the retreat ends it.
+    einheit(1, 1, 11);
+    state().SchiffGefecht[1][1] = 0;
+    state().SchiffZiel[1][1] = "nav h";
+    einheit(5, 1, 29);
+    state().SchiffGefecht[5][1] = 0;
+    feinde(1, 5);
+    aufstellen();
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    EXPECT_EQ(state().SchiffOrt[1][1], "nav g");
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+}
+
+TEST_F(WechselTest, DerAbgeschlosseneRueckzugDerZweitenFirmaGibtDenZugAnDenGastgeber)
+{
+    state().Spieleranzahl = 2;
+    state().FirmenName[2] = "Orbital GmbH";
+    einheit(1, 1, 5);
+    // The second company's only ship has combat speed 0; nobody is hostile toward it.
+    einheit(2, 1, 11);
+    state().SchiffGefecht[2][1] = 0;
+    state().SchiffZiel[2][1] = "nav h";
+    state().Feindschaft[2][5] = 10;
+    einheit(5, 1, 29);
+    state().SchiffGefecht[5][1] = 0;
+    feinde(1, 5);
+    aufstellen();
+    war().Command2_Click();
+    ASSERT_EQ(state().AktuellerSpieler, 2);
+    ASSERT_EQ(ui::ss(war().Command1.text()), "Rückzug");
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    ASSERT_EQ(state().AktuellerSpieler, 1);
+    // The host ends its round; the second company's retreat completes in its pass.
+    titel.clear();
+    war().Command2_Click();
+    EXPECT_EQ(state().SchiffOrt[2][1], "nav g");
+    EXPECT_FALSE(war().Zurueckgezogen[2]);
+    // The pirate is still hostile toward the host: the battle goes on for the host, at the screen.
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_EQ(state().KampfModus, kampfmodus::Begegnung);
-    EXPECT_EQ(platform().beeps, 0);
+    EXPECT_TRUE(war().isVisible());
+    EXPECT_FALSE(war().Label1.isVisible());
+    EXPECT_TRUE(war().Command2.isEnabled());
+    EXPECT_EQ(ui::ss(war().Command1.text()), "Rückzug");
+    ASSERT_FALSE(titel.empty());
+    EXPECT_EQ(titel.back(), "nav f ( Nova AG )");
+}
+
+TEST_F(WechselTest, OhneFeindDesGastgebersEndetDerAbgeschlosseneRueckzugInDerAnsicht)
+{
+    state().Spieleranzahl = 2;
+    state().FirmenName[2] = "Orbital GmbH";
+    einheit(1, 1, 5);
+    einheit(2, 1, 11);
+    state().SchiffGefecht[2][1] = 0;
+    einheit(5, 1, 29);
+    state().SchiffGefecht[5][1] = 0;
+    state().Feindschaft[2][5] = 10;
+    state().Feindschaft[5][2] = 10;
+    aufstellen();
+    war().Command2_Click();
+    ASSERT_EQ(state().AktuellerSpieler, 2);
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    war().Command2_Click();
+    EXPECT_EQ(zelleVon(2, 1), 0);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_TRUE(war().Label1.isVisible());
 }
 
 TEST_F(WechselTest, DieRundenbremseKuerztKeinenRueckzug)

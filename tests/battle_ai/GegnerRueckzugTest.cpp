@@ -137,36 +137,53 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Route,
 
 struct Endefall {
     const char* name;
+    int seite;
     bool feindDa;
+    // What follows: the map (the host's last unit left), the view of the location, or the host's round.
+    int karten;
+    int ansichten;
+    int kampfmodus;
 };
 
 class RueckzugEnde : public Rueckzug, public ::testing::WithParamInterface<Endefall> {};
 
-TEST_P(RueckzugEnde, OhneBeweglicheEinheitIstDerRueckzugVorbei)
+TEST_P(RueckzugEnde, OhneBeweglicheEinheitGehtDieGanzeStaffel)
 {
     const Endefall& f = GetParam();
     if (f.feindDa) {
         piraten();
     }
-    // A ship of combat speed 0, a wreck with no hit points left and a ship that was never placed:
-    // none of them can be moved off the field.
-    einheit(kHost, 1, zelle(5, 5), 5, 0, 20);
-    einheit(kHost, 2, zelle(5, 7), 5, 3, 20);
-    s->Schaden[kHost][2] = 20;
-    abseits(kHost, 3);
-    s->SchiffGefecht[kHost][3] = 3;
-    s->SchiffReise[kHost][3] = 3;
-    EXPECT_EQ(rueckzug(kHost), Gegnerrunde::Ausgang::Zurueck);
-    EXPECT_FALSE(k->Zurueckgezogen[kHost]);
-    EXPECT_EQ(anzeige.viewModes, f.feindDa ? 0 : 1);
-    EXPECT_EQ(s->KampfModus, f.feindDa ? kampfmodus::Begegnung : kampfmodus::Keiner);
+    s->AktuellerSpieler = static_cast<std::uint8_t>(f.seite);
+    if (f.seite != kHost) {
+        einheit(kHost, 5, zelle(3, 3), 5, 3, 20);
+    }
+    // A ship of combat speed 0 and one that cannot travel: neither is moved to the edge; both leave
+    // with the retreat, one step back along the route. A ship that was never placed stays.
+    einheit(f.seite, 1, zelle(5, 5), 5, 0, 20);
+    einheit(f.seite, 2, zelle(5, 7), 5, 3, 20);
+    s->SchiffReise[f.seite][2] = 0;
+    abseits(f.seite, 3);
+    k->Zurueckgezogen[f.seite] = true;
+    EXPECT_EQ(rueckzug(f.seite), Gegnerrunde::Ausgang::Zurueck);
+    EXPECT_FALSE(k->Zurueckgezogen[f.seite]);
+    for (int slot : {1, 2}) {
+        EXPECT_EQ(zelleVon(f.seite, slot), 0) << slot;
+        EXPECT_EQ(s->SchiffOrt[f.seite][slot], "3 - CORRENA") << slot;
+    }
+    EXPECT_EQ(s->SchiffOrt[f.seite][3], ort);
+    EXPECT_EQ(anzeige.maps, f.karten);
+    EXPECT_EQ(anzeige.viewModes, f.ansichten);
+    EXPECT_EQ(s->KampfModus, f.kampfmodus);
     EXPECT_EQ(s->AktuellerSpieler, kHost);
-    EXPECT_EQ(zelleVon(kHost, 1), zelle(5, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, RueckzugEnde,
-                         ::testing::Values(Endefall{"Feind da", true}, Endefall{"kein Feind", false}),
-                         fallname<Endefall>);
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RueckzugEnde,
+    ::testing::Values(Endefall{"Host mit Feind", kHost, true, 1, 0, kampfmodus::Keiner},
+                      Endefall{"Host ohne Feind", kHost, false, 1, 0, kampfmodus::Keiner},
+                      Endefall{"Gast mit Feind des Hosts", kGast, true, 0, 0, kampfmodus::Begegnung},
+                      Endefall{"Gast ohne Feind des Hosts", kGast, false, 0, 1, kampfmodus::Keiner}),
+    fallname<Endefall>);
 
 TEST_F(Rueckzug, EinSchiffOhneGefechtstempoWirdNichtBewegt)
 {

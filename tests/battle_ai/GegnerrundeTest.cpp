@@ -553,4 +553,37 @@ TEST_F(Feuer, ZerstoertesZielRaeumtSeinFeldUndDieUebrigenWaffenSchweigen)
     }
 }
 
+// An alien kept in slot 99 by a saved game shares its number with the asteroids; it stands at the site
+// but has no cell. No asteroid acts in its stead, nor is one fired at.
+TEST_F(GegnerTest, EinAsteroidHandeltNichtAlsAlien)
+{
+    schauplatz("nav i");
+    abseits(partei::Alien, 99, einheitentyp::AlienSchiff);
+    s->SchiffGefecht[partei::Alien][99] = 3;
+    k->Struktur[partei::Alien][99] = 100;
+    const int asteroid = zelle(5, 5);
+    k->Image1[asteroid].Bild = bild::Asteroid;
+    k->SlotSchiff[asteroid] = 99;
+    EXPECT_EQ(runde(partei::Alien), Gegnerrunde::Ausgang::Weiter);
+    EXPECT_EQ(k->Image1[asteroid].Bild, bild::Asteroid);
+    EXPECT_EQ(k->SlotSchiff[asteroid], 99);
+    EXPECT_EQ(anzeige.moves, 0);
+}
+
+TEST_F(GegnerTest, AufEinenAsteroidenWirdNichtGeschossen)
+{
+    schauplatz("nav i");
+    abseits(partei::Alien, 99, einheitentyp::AlienSchiff);
+    k->Struktur[partei::Alien][99] = 100;
+    feinde(partei::Piraten, partei::Alien);
+    einheit(partei::Piraten, 1, zelle(5, 5));
+    waffen(partei::Piraten, 1, {"Laser"});
+    const int asteroid = zelle(6, 5);
+    k->Image1[asteroid].Bild = bild::Asteroid;
+    k->SlotSchiff[asteroid] = 99;
+    EXPECT_EQ(runde(partei::Piraten), Gegnerrunde::Ausgang::Weiter);
+    EXPECT_TRUE(anzeige.log.empty());
+    EXPECT_EQ(k->Image1[asteroid].Bild, bild::Asteroid);
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "core/Spielstanddatei.h"
 
+#include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/StartWerte.h"
 #include "core/Typen.h"
 #include "core/Zeichensatz.h"
+#include "tests/support/Invarianten.h"
 
 #include <gtest/gtest.h>
 
@@ -277,7 +279,12 @@ Stand zufallsStand(unsigned seed)
         s->VorigeAnsicht[i] = z.ort();
         s->Geldmittel[i] = z.zahl(-1000000, 700000000);
         for (int j = 1; j <= 4; ++j) {
-            s->Anteile[i][j] = static_cast<std::uint8_t>(z.zahl(0, 100));
+            // Shares change hands: no company's are held more than the 100 it issued.
+            int beiAnderen = 0;
+            for (int h = 1; h <= 4; ++h) {
+                beiAnderen += h != i ? s->Anteile[h][j] : 0;
+            }
+            s->Anteile[i][j] = static_cast<std::uint8_t>(z.zahl(0, std::max(0, 100 - beiAnderen)));
         }
         for (int j = 1; j <= 150; ++j) {
             s->Erforscht[i][j] = z.wahr();
@@ -350,91 +357,6 @@ Stand zufallsStand(unsigned seed)
     return s;
 }
 
-// Compares every field the file holds, written out once more here, independent of the file code.
-void gleicheGespeicherteFelder(const Spielstand& a, const Spielstand& b)
-{
-    EXPECT_EQ(a.Spieleranzahl, b.Spieleranzahl);
-    EXPECT_EQ(a.AktuellerSpieler, b.AktuellerSpieler);
-    EXPECT_EQ(a.Runde, b.Runde);
-    EXPECT_EQ(a.AutoLandkauf, b.AutoLandkauf);
-    EXPECT_EQ(a.AutoRohstoffkauf, b.AutoRohstoffkauf);
-    EXPECT_EQ(a.Gegnerlevel, b.Gegnerlevel);
-    for (int i = 0; i <= 4; ++i) {
-        EXPECT_EQ(a.Ruf[i], b.Ruf[i]) << i;
-    }
-    for (int i = 1; i <= a.Spieleranzahl; ++i) {
-        SCOPED_TRACE("company " + std::to_string(i));
-        EXPECT_EQ(a.Aktienwert[i], b.Aktienwert[i]);
-        EXPECT_EQ(a.AkademiePunkte[i], b.AkademiePunkte[i]);
-        EXPECT_EQ(a.AkademieOption[i], b.AkademieOption[i]);
-        EXPECT_EQ(a.LaborOption[i], b.LaborOption[i]);
-        EXPECT_EQ(a.Forschungspunkte[i], b.Forschungspunkte[i]);
-        EXPECT_EQ(a.AnzahlSchiffe[i], b.AnzahlSchiffe[i]);
-        EXPECT_EQ(a.Spezialgebiet[i].leer(), b.Spezialgebiet[i].leer());
-        EXPECT_EQ(a.Spezialgebiet[i].zahl(), b.Spezialgebiet[i].zahl());
-        EXPECT_EQ(a.Ansicht[i], b.Ansicht[i]);
-        EXPECT_EQ(a.VorigeAnsicht[i], b.VorigeAnsicht[i]);
-        EXPECT_EQ(a.Geldmittel[i], b.Geldmittel[i]);
-        for (int j = 1; j <= 4; ++j) {
-            EXPECT_EQ(a.Anteile[i][j], b.Anteile[i][j]);
-        }
-        for (int j = 1; j <= 150; ++j) {
-            EXPECT_EQ(a.Erforscht[i][j], b.Erforscht[i][j]);
-            EXPECT_EQ(a.SchiffZiel[i][j], b.SchiffZiel[i][j]);
-            EXPECT_EQ(a.ReiseSpeed[i][j], b.ReiseSpeed[i][j]);
-            EXPECT_EQ(a.SchiffReise[i][j], b.SchiffReise[i][j]);
-        }
-        for (int p = 1; p <= 6; ++p) {
-            EXPECT_EQ(a.Besucht[i][p], b.Besucht[i][p]);
-            EXPECT_EQ(a.Landbesitz[i][p], b.Landbesitz[i][p]);
-            EXPECT_EQ(a.PilotPool[i][p], b.PilotPool[i][p]);
-            EXPECT_EQ(a.PoolErfahrung[i][p], b.PoolErfahrung[i][p]);
-            EXPECT_EQ(a.Lager[i][p], b.Lager[i][p]);
-            EXPECT_EQ(a.Gebaeude[i][p], b.Gebaeude[i][p]);
-            EXPECT_EQ(a.Bauzeit[i][p], b.Bauzeit[i][p]);
-            for (int k = 1; k <= 6; ++k) {
-                EXPECT_EQ(a.Produktion[i][p][k].leer(), b.Produktion[i][p][k].leer());
-                EXPECT_EQ(a.Produktion[i][p][k].zahl(), b.Produktion[i][p][k].zahl());
-            }
-        }
-        for (int d = 1; d <= 13; ++d) {
-            EXPECT_EQ(a.DesignName[i][d], b.DesignName[i][d]);
-            EXPECT_EQ(a.DesignRumpf[i][d], b.DesignRumpf[i][d]);
-            EXPECT_EQ(a.DesignStahl[i][d], b.DesignStahl[i][d]);
-            EXPECT_EQ(a.DesignTritan[i][d], b.DesignTritan[i][d]);
-            EXPECT_EQ(a.DesignReise[i][d], b.DesignReise[i][d]);
-            EXPECT_EQ(a.DesignGefecht[i][d], b.DesignGefecht[i][d]);
-            EXPECT_EQ(a.DesignFracht[i][d], b.DesignFracht[i][d]);
-            EXPECT_EQ(a.DesignAusstattung[i][d], b.DesignAusstattung[i][d]);
-        }
-    }
-    for (int e = 1; e <= 6; ++e) {
-        SCOPED_TRACE("owner " + std::to_string(e));
-        EXPECT_EQ(a.FirmenName[e], b.FirmenName[e]);
-        for (int j = 1; j <= 150; ++j) {
-            EXPECT_EQ(a.SchiffTyp[e][j], b.SchiffTyp[e][j]);
-            if (a.SchiffTyp[e][j] == 0) {
-                continue;
-            }
-            EXPECT_EQ(a.SchiffPilot[e][j], b.SchiffPilot[e][j]);
-            EXPECT_EQ(a.PilotErfahrung[e][j].zahl(), b.PilotErfahrung[e][j].zahl());
-            EXPECT_EQ(a.SchiffName[e][j], b.SchiffName[e][j]);
-            EXPECT_EQ(a.SchiffOrt[e][j], b.SchiffOrt[e][j]);
-            EXPECT_EQ(a.SchiffGefecht[e][j], b.SchiffGefecht[e][j]);
-            EXPECT_EQ(a.Schaden[e][j], b.Schaden[e][j]);
-            EXPECT_EQ(a.Frachtraum[e][j], b.Frachtraum[e][j]);
-            EXPECT_EQ(a.SchiffAusstattung[e][j], b.SchiffAusstattung[e][j]);
-            EXPECT_EQ(a.Munition[e][j], b.Munition[e][j]);
-            EXPECT_EQ(a.Abgefeuert[e][j], b.Abgefeuert[e][j]);
-            EXPECT_EQ(a.Fracht[e][j], b.Fracht[e][j]);
-        }
-        for (int j = 1; j <= 6; ++j) {
-            EXPECT_EQ(a.Preis[e][j], b.Preis[e][j]);
-            EXPECT_EQ(a.Feindschaft[e][j], b.Feindschaft[e][j]);
-        }
-    }
-}
-
 TEST(Spielstanddatei, RandomReachableStatesComeBackInEverySavedField)
 {
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -444,7 +366,7 @@ TEST(Spielstanddatei, RandomReachableStatesComeBackInEverySavedField)
         Stand geladen = neuerStand();
         const auto fehler = spielstanddatei::lesen(daten, *geladen);
         ASSERT_FALSE(fehler) << fehler->text();
-        gleicheGespeicherteFelder(*s, *geladen);
+        EXPECT_EQ(invarianten::gespeicherteFelderVergleichen(*s, *geladen), std::vector<std::string>{});
         // Written again, the loaded game gives the same file.
         EXPECT_EQ(spielstanddatei::schreiben(*geladen), daten);
     }
@@ -497,6 +419,18 @@ TEST(Spielstanddatei, ReaderTakesEveryNumberFormBlanksAndQuotedCommas)
     EXPECT_EQ(geladen->Frachtraum[1][1], 25);
     EXPECT_EQ(geladen->Lager[1][1][1], 12);
     EXPECT_EQ(geladen->Bauzeit[1][1][1], 2);
+}
+
+TEST(Spielstanddatei, ControlCharactersInATextAreWrittenAsBlanks)
+{
+    Stand s = neuesSpiel(1);
+    s->FirmenName[1] = "A\tB\x01" "C\rD\nE\x7F";
+    const std::string daten = spielstanddatei::schreiben(*s);
+    EXPECT_EQ(zeilen(daten)[kZeileSatz12 - 1], "\"A B C D E \"");
+    Stand geladen = neuerStand();
+    const auto fehler = spielstanddatei::lesen(daten, *geladen);
+    ASSERT_FALSE(fehler) << fehler->text();
+    EXPECT_EQ(geladen->FirmenName[1], "A B C D E ");
 }
 
 TEST(Spielstanddatei, TextIsReadAsUtf8WhenTheFileIsValidUtf8AndAsWindows1252Otherwise)
@@ -624,6 +558,21 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
         {"negative store", kZeileSatz9, "-5,0,0,", 0, "", kZeileSatz9, "Lager -5"},
         {"negative cargo", satz14 + 11, "-32768", 0, "", satz14 + 11, "Fracht -32768"},
         {"cut inside the last number", 0, "", 0, "", letzte, "abgeschnitten"},
+        {"negative round", 1, "1,1,-1,#TRUE#,#TRUE#,1", 0, "", 1, "Runde -1"},
+        {"negative land", kZeileSatz7, "#FALSE#,-1", 0, "", kZeileSatz7, "Landbesitz -1"},
+        {"negative design steel", kZeileSatz10, "\"X\",1,-30000,30,2,8,0", 0, "", kZeileSatz10, "DesignStahl -30000"},
+        {"negative design tritan", kZeileSatz10, "\"X\",1,74,-1,2,8,0", 0, "", kZeileSatz10, "DesignTritan -1"},
+        {"negative design cargo space", kZeileSatz10, "\"X\",1,74,30,2,8,-5", 0, "", kZeileSatz10, "DesignFracht -5"},
+        {"negative experience", satz14, "\"\",-3,\"X\",\"2 - TARD\",4,12,0", 0, "", satz14, "PilotErfahrung \"-3\""},
+        {"negative damage", satz14, "\"\",0,\"X\",\"2 - TARD\",4,-1,0", 0, "", satz14, "Schaden -1"},
+        {"negative cargo space", satz14, "\"\",0,\"X\",\"2 - TARD\",4,12,-1", 0, "", satz14, "Frachtraum -1"},
+        {"negative ammunition", satz14 + 1, "\"Laser\",-1,0", 0, "", satz14 + 1, "Munition -1"},
+        {"negative shots fired", satz14 + 1, "\"Laser\",0,-2", 0, "", satz14 + 1, "Abgefeuert -2"},
+        {"price 0", letzte, "0,100", 0, "", letzte, "Preis 0"},
+        {"text without its opening quote", kZeileSatz12, "Spieler1\"", 0, "", kZeileSatz12, "beginnt nicht mit einem Anführungszeichen"},
+        {"location without quotes", kZeileSatz4, "2 - TARD,\"2 - TARD\",45000", 0, "", kZeileSatz4, "beginnt nicht"},
+        {"tab inside a text", kZeileSatz12, "\"Spie\tler1\"", 0, "", kZeileSatz12, "Steuerzeichen"},
+        {"control character inside a text", kZeileSatz10, "\"X\x01\",1,74,30,2,8,0", 0, "", kZeileSatz10, "Steuerzeichen"},
     };
     for (const Schaden& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -641,7 +590,8 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
             std::ofstream aus(pfad, std::ios::binary);
             aus << kaputt;
         }
-        const auto fehler = spielstanddatei::laden(pfad.string(), *laufend);
+        Random zufall;
+        const auto fehler = spielstanddatei::laden(pfad.string(), *laufend, zufall);
         fs::remove(pfad);
         ASSERT_TRUE(fehler);
         EXPECT_EQ(fehler->zeile, f.fehlerZeile) << fehler->text();
@@ -656,7 +606,8 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
 TEST(Spielstanddatei, AFileThatCannotBeOpenedIsRefused)
 {
     Stand s = neuesSpiel(1);
-    const auto fehler = spielstanddatei::laden("/nonexistent/folder/spiel.svs", *s);
+    Random zufall;
+    const auto fehler = spielstanddatei::laden("/nonexistent/folder/spiel.svs", *s, zufall);
     ASSERT_TRUE(fehler);
     EXPECT_EQ(fehler->zeile, 0);
     EXPECT_NE(fehler->text().find("nicht geöffnet"), std::string::npos);
@@ -667,7 +618,7 @@ TEST(Spielstanddatei, AFileThatCannotBeOpenedIsRefused)
     const fs::path pipe = ordner / "pipe.svs";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const fs::path& p : {ordner, pipe}) {
-        const auto keineDatei = spielstanddatei::laden(p.string(), *s);
+        const auto keineDatei = spielstanddatei::laden(p.string(), *s, zufall);
         ASSERT_TRUE(keineDatei) << p;
         EXPECT_NE(keineDatei->grund.find("keine gewöhnliche Datei"), std::string::npos) << keineDatei->grund;
     }
@@ -710,23 +661,130 @@ TEST(Spielstanddatei, LoadClearsWhatALoadedGameMustNotCarry)
     }
 }
 
-TEST(Spielstanddatei, WhatTheFileDoesNotHoldKeepsItsRunningValue)
+// A two-company game saved, then loaded over a running four-company game in which company 3 bought
+// shares of company 1, and loaded over nothing.
+class SpielstanddateiLadenUeberLaufendesSpiel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner_ = fs::temp_directory_path() / ("selvaran_laden_" + std::to_string(::getpid()));
+        fs::create_directories(ordner_);
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    std::string datei(const std::string& daten) const
+    {
+        const fs::path pfad = ordner_ / "spiel.svs";
+        std::ofstream aus(pfad, std::ios::binary);
+        aus << daten;
+        return pfad.string();
+    }
+
+    static Stand laufendesVierSpielerSpiel()
+    {
+        Stand s = neuesSpiel(4);
+        s->Anteile[1][1] = 93;
+        s->Anteile[3][1] = 7;
+        s->Geldmittel[3] = 777;
+        s->Erforscht[4][5] = true;
+        s->Preis[2][0] = 99;
+        s->Feindschaft[0][3] = 42.0f;
+        s->KampfModus = 1;
+        s->GewaehlteWare[3] = 4;
+        s->Zaehler[1] = 7.0;
+        s->Runde = 60;
+        einheit(*s, 0, 4, 46, "nav d");
+        s->SchiffZiel[5][1] = "nav q";
+        return s;
+    }
+
+    fs::path ordner_;
+};
+
+TEST_F(SpielstanddateiLadenUeberLaufendesSpiel, NothingOfTheRunningGameCarriesOver)
 {
-    Stand s = neuesSpiel(1);
-    const std::string daten = spielstanddatei::schreiben(*s);
-    Stand laufend = neuesSpiel(2);
-    laufend->Geldmittel[2] = 777;
-    laufend->Preis[2][0] = 99;
-    laufend->Feindschaft[0][3] = 42.0f;
-    laufend->FirmenName[0] = "Alien";
-    laufend->KampfModus = 1;
-    ASSERT_FALSE(spielstanddatei::lesen(daten, *laufend));
-    EXPECT_EQ(laufend->Spieleranzahl, 1);
-    EXPECT_EQ(laufend->Geldmittel[2], 777);
-    EXPECT_EQ(laufend->Preis[2][0], 99);
-    EXPECT_EQ(laufend->Feindschaft[0][3], 42.0f);
+    Stand zwei = neuesSpiel(2);
+    zwei->Geldmittel[2] = 12345;
+    const std::string pfad = datei(spielstanddatei::schreiben(*zwei));
+
+    Random zufallLeer;
+    zufallLeer.seed(11);
+    Stand ausLeer = neuerStand();
+    ASSERT_FALSE(spielstanddatei::laden(pfad, *ausLeer, zufallLeer));
+
+    Random zufallLaufend;
+    zufallLaufend.seed(11);
+    Stand laufend = laufendesVierSpielerSpiel();
+    ASSERT_FALSE(spielstanddatei::laden(pfad, *laufend, zufallLaufend));
+
+    EXPECT_TRUE(*laufend == *ausLeer);
+    EXPECT_EQ(laufend->Anteile[3][1], 0);
+    EXPECT_EQ(laufend->Anteile[1][1], 100);
+    EXPECT_EQ(laufend->Geldmittel[2], 12345);
+    // What the file does not hold has a new game's value.
+    EXPECT_EQ(laufend->Geldmittel[3], 0);
+    EXPECT_FALSE(laufend->Erforscht[4][5]);
+    EXPECT_EQ(laufend->Preis[2][0], ausLeer->Preis[2][0]);
+    EXPECT_NE(laufend->Preis[2][0], 99);
+    EXPECT_EQ(laufend->KampfModus, 0);
+    EXPECT_EQ(laufend->Zaehler[1], Variante());
     EXPECT_EQ(laufend->FirmenName[0], "Alien");
-    EXPECT_EQ(laufend->KampfModus, 1);
+    // The aliens come from the fleets built for the loaded game.
+    int aliens = 0;
+    for (int j = 1; j <= grenzen::Slots; ++j) {
+        aliens += laufend->SchiffTyp[0][j] == einheitentyp::AlienSchiff ? 1 : 0;
+    }
+    EXPECT_GT(aliens, 0);
+    EXPECT_EQ(laufend->SchiffTyp[0][4], ausLeer->SchiffTyp[0][4]);
+}
+
+TEST(Spielstanddatei, HoldingsOfMoreSharesThanACompanyIssuedAreRefused)
+{
+    struct Fall {
+        std::string name;
+        int spieler;
+        std::vector<std::pair<int, int>> halter;  // (holder, shares of company 1)
+        int fehlerZeile;                          // 0 = the file loads
+    };
+    // Company 1's block: its record 5 for company 1 is line 5; in a two-company game company 2's is
+    // 521 lines later.
+    const std::vector<Fall> faelle = {
+        {"two holders with 100 together", 2, {{1, 60}, {2, 40}}, 0},
+        {"two holders with 101 together", 2, {{1, 60}, {2, 41}}, kZeileSatz5 + 521},
+        {"one holder with 101", 1, {{1, 101}}, kZeileSatz5},
+        {"one holder with 100 beside the computer company's own", 1, {{1, 100}}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Stand s = neuesSpiel(f.spieler);
+        std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+        for (const auto& [halter, anteile] : f.halter) {
+            z[static_cast<std::size_t>(kZeileSatz5 - 1 + 521 * (halter - 1))] = std::to_string(anteile) + ",0";
+        }
+        Random zufall;
+        Stand geladen = neuerStand();
+        spielstanddatei::grundlage(*geladen, zufall);
+        const auto fehler = spielstanddatei::lesen(verbinden(z), *geladen);
+        if (f.fehlerZeile == 0) {
+            EXPECT_FALSE(fehler) << fehler->text();
+            continue;
+        }
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->zeile, f.fehlerZeile) << fehler->text();
+        EXPECT_NE(fehler->grund.find("Anteile"), std::string::npos) << fehler->text();
+    }
+
+    // A computer company keeps the shares it issued: another holder of them is too many.
+    Stand s = neuesSpiel(2);
+    std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+    z[static_cast<std::size_t>(kZeileSatz5 - 1 + 2)] = "1,0";
+    Random zufall;
+    Stand geladen = neuerStand();
+    spielstanddatei::grundlage(*geladen, zufall);
+    const auto fehler = spielstanddatei::lesen(verbinden(z), *geladen);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->zeile, kZeileSatz5 + 2 + 521);
+    EXPECT_NE(fehler->grund.find("Von Firma 3 sind 101 Anteile"), std::string::npos) << fehler->text();
 }
 
 // ---- writing the file ----
@@ -775,7 +833,8 @@ TEST_F(SpielstanddateiSchreiben, SavingReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(inhalt(ziel), spielstanddatei::schreiben(*s));
 
     Stand geladen = neuesSpiel(1);
-    ASSERT_FALSE(spielstanddatei::laden(ziel.string(), *geladen));
+    Random zufall;
+    ASSERT_FALSE(spielstanddatei::laden(ziel.string(), *geladen, zufall));
     EXPECT_EQ(geladen->Spieleranzahl, 2);
 }
 

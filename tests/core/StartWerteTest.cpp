@@ -173,10 +173,11 @@ TEST(Firmenname, NamesTheGameCannotKeepAreRefusedWithTheirReason)
         {"Łódź Transport", Namensfehler::Zeichensatz},
         {"Sternwerft \xE2\x98\x85", Namensfehler::Zeichensatz},
         {"\xFF\xFE", Namensfehler::Zeichensatz},
+        {"Erste\r\nZeile", Namensfehler::Zeichensatz},
+        {"Tab\tFirma", Namensfehler::Zeichensatz},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(firmennamePruefen(f.name), f.fehler) << f.name;
-        EXPECT_EQ(firmennameGueltig(f.name), f.fehler == Namensfehler::Keiner) << f.name;
     }
 }
 

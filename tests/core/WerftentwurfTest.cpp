@@ -287,6 +287,20 @@ TEST_F(WerftentwurfTest, FittingTestsSpaceAndWeaponSlots)
     }
 }
 
+TEST_F(WerftentwurfTest, MoreWeaponsThanSlotsRefuseWeaponsButNotModulesOrArmour)
+{
+    // Hull 1 has three weapon slots; a record from a file carries four weapons.
+    for (const char* teil : {"Laserturm", "Tritanpanzerung"}) {
+        SCOPED_TRACE(teil);
+        Werftentwurf e = geoeffnet(1, {"Laser", "Laser", "Laser", "Laser"});
+        ASSERT_EQ(e.freieSlots(), -1);
+        EXPECT_EQ(TeilEinbauen(e, "Laser"), Einbau::Abgelehnt);
+        EXPECT_EQ(TeilEinbauen(e, teil), Einbau::Eingebaut);
+        EXPECT_EQ(e.ausstattung.back(), teil);
+        EXPECT_EQ(e.freieSlots(), -1);
+    }
+}
+
 TEST_F(WerftentwurfTest, ExactFitLeavesNoSpaceAndDuraniumLeavesOne)
 {
     Werftentwurf e = gewechselt(1);
@@ -434,6 +448,9 @@ TEST_F(WerftentwurfTest, RefusalsComeInTheirOrderAndWriteNothing)
         {"no name", 1, false, "Micro Drive", "", Speicherung::KeinName},
         {"blanks", 1, false, "Micro Drive", "   ", Speicherung::Gespeichert},
         {"double quote", 1, false, "Micro Drive", "Der \"Blitz\"", Speicherung::Anfuehrungszeichen},
+        {"outside Windows-1252", 1, false, "Micro Drive", "J\xC3\xA4ger \xCE\xA9", Speicherung::Zeichensatz},
+        {"emoji", 1, false, "Micro Drive", "\xF0\x9F\x98\x80", Speicherung::Zeichensatz},
+        {"pasted line break", 1, false, "Micro Drive", "Sturm\nvogel", Speicherung::Zeichensatz},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);

@@ -89,12 +89,20 @@ TEST(WerftkatalogTest, NamesMatchWholeAndCaseSensitive)
 
 TEST(WerftkatalogTest, ItemsStandInResearchOrderAndSomeNumbersNameNone)
 {
+    // The name of the item of a research number; empty when none has it.
+    const auto teilName = [](int technologie) -> std::string_view {
+        for (const Ausstattungsteil& t : ausstattungsteile()) {
+            if (t.technologie == technologie) {
+                return t.name;
+            }
+        }
+        return {};
+    };
     int vorige = 0;
     int waffen = 0;
     for (const Ausstattungsteil& t : ausstattungsteile()) {
         EXPECT_GT(t.technologie, vorige) << t.name;
         vorige = t.technologie;
-        EXPECT_EQ(teilName(t.technologie), t.name);
         waffen += t.waffenslot;
     }
     // Everything from "Laser" (21) to "1500 kg Schacht" (47) needs a weapon slot, nothing else does.

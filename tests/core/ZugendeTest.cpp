@@ -91,6 +91,16 @@ TEST_F(Zugende, ShipWithoutStepsOrWithAPlaceOffTheRouteStays)
     EXPECT_EQ(s().SchiffOrt[kFirma][3], "Nirgendwo");
 }
 
+TEST_F(Zugende, TheRoundCountsOnAndStopsAtTheTopOfItsRange)
+{
+    Random zufall;
+    for (const auto& [vorher, nachher] : {std::pair{0, 1}, std::pair{32766, 32767}, std::pair{32767, 32767}}) {
+        s().Runde = static_cast<std::int16_t>(vorher);
+        zugende::RundeWeiterzaehlen(s(), zufall, Knopf::Planet);
+        EXPECT_EQ(s().Runde, nachher) << vorher;
+    }
+}
+
 TEST_F(Zugende, FirstArrivalPaysReputationOnceByButton)
 {
     // From "nav c" to "1 - KRELL" is 3 steps; "2 - TARD" is visited already.

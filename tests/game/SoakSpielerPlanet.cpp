@@ -187,7 +187,7 @@ void SoakSpieler::reiseUeberListe()
         return;
     }
     if (chance(15)) {
-        planeten.Check1->setChecked(!planeten.Check1->isChecked());
+        planeten.Check1->click();
     }
     planeten.Label9_Click();
     if (!planeten.List2->isVisibleTo(&planeten)) {
@@ -575,7 +575,7 @@ void SoakSpieler::optionenSetzen()
     }
     for (QCheckBox* box : {wahl.Check1, wahl.Check2, wahl.Check3}) {
         if (chance(30)) {
-            box->setChecked(!box->isChecked());
+            box->click();
         }
     }
     if (chance(10)) {

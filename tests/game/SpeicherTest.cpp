@@ -133,4 +133,32 @@ TEST_F(SpeicherTest, TheRoundEndAutosavesIntoTheDataFolderWhileTheBoxIsTicked)
     QDir::setCurrent(vorher);
 }
 
+TEST_F(SpeicherTest, LoadingAGameKeepsTheOptionsOfTheRunningProgram)
+{
+    // Saved while every option has its start value, then every option switched.
+    Wahl& wahl = infoOeffnen();
+    platform().fileName(pfad("optionen.svs"));
+    wahl.Command4_Click();
+    for (QCheckBox* box : {wahl.Check1, wahl.Check2, wahl.Check3}) {
+        box->click();
+    }
+    wahl.Label8_Click();
+    app().planeten().Check1->click();
+
+    infoOeffnen();
+    platform().fileName(pfad("optionen.svs"));
+    wahl.Command5_Click();
+    ASSERT_FALSE(wahl.isVisible());
+    const Einstellungen& e = app().einstellungen();
+    EXPECT_FALSE(e.Hintergrundmusik);
+    EXPECT_FALSE(e.Kampfmusik);
+    EXPECT_FALSE(e.AutoSpeichern);
+    EXPECT_TRUE(e.GeschwNichtAnpassen);
+    EXPECT_TRUE(app().planeten().Check1->isChecked());
+    infoOeffnen();
+    for (QCheckBox* box : {wahl.Check1, wahl.Check2, wahl.Check3}) {
+        EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
+    }
+}
+
 } // namespace

@@ -5,12 +5,14 @@
 #include "shipyard/Design.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <string>
 
@@ -331,14 +333,14 @@ TEST_F(BauenTest, ShowingTheScreenDropsTheSelectionBothChoicesAndEveryFrame)
     Bauen& b = bauen();
     b.Image3_Click(1);
     b.Image2_Click(3);
-    b.Label2_MouseMove();
+    maus::rein(b.Label2);
     planeten().Label5_Click();
     EXPECT_FALSE(planeten().Auswahl.irgendeine());
     EXPECT_EQ(b.GewaehltesGebaeude, 0);
     EXPECT_EQ(b.GewaehlterEntwurf, 0);
     EXPECT_EQ(b.Image3[1]->borderStyle(), 0);
     EXPECT_EQ(b.Image2[3]->borderStyle(), 0);
-    EXPECT_EQ(b.Label2->borderStyle(), 0);
+    EXPECT_FALSE(b.Label2->highlighted());
 }
 
 TEST_F(BauenTest, HoverFramesFollowTheMouseOnlyWhileNothingIsChosen)
@@ -363,22 +365,35 @@ TEST_F(BauenTest, HoverFramesFollowTheMouseOnlyWhileNothingIsChosen)
     EXPECT_EQ(b.Image2[9]->borderStyle(), 0);
     EXPECT_EQ(b.Image2[1]->borderStyle(), 1);
 
-    b.Label2_MouseMove();
-    b.Label3_MouseMove();
-    EXPECT_EQ(b.Label2->borderStyle(), 1);
-    b.Form_MouseMove();
-    EXPECT_EQ(b.Label3->borderStyle(), 0);
-    EXPECT_EQ(b.Label2->borderStyle(), 1);
-    b.Picture1_MouseMove();
-    EXPECT_EQ(b.Label2->borderStyle(), 0);
+    // The buttons frame themselves while the mouse is over them.
+    for (ui::ClickLabel* knopf : {b.Label2, b.Label3, b.Label5, b.Label8}) {
+        maus::rein(knopf);
+        EXPECT_TRUE(knopf->highlighted());
+        maus::raus(knopf);
+        EXPECT_FALSE(knopf->highlighted());
+    }
+}
 
-    b.Label5_MouseMove();
-    EXPECT_EQ(b.Label5->borderStyle(), 1);
-    b.Label8_MouseMove();
-    EXPECT_EQ(b.Label5->borderStyle(), 0);
-    EXPECT_EQ(b.Label8->borderStyle(), 1);
-    b.Picture2_MouseMove();
-    EXPECT_EQ(b.Label8->borderStyle(), 0);
+TEST_F(BauenTest, EveryTextOfABuildingsRowChoosesItLikeItsPicture)
+{
+    Bauen& b = baumenue();
+    const auto k = static_cast<std::size_t>(3);
+    for (ui::ClickLabel* text : {b.Beschreibung[k], b.Baukosten[k], b.Rohstoffe[k], b.Bauland[k], b.Bauzeit[k]}) {
+        b.rebuild();
+        ASSERT_EQ(b.GewaehltesGebaeude, 0);
+        maus::rein(text);
+        EXPECT_EQ(b.Image3[k]->borderStyle(), 1);
+        QTest::mouseClick(text, Qt::LeftButton);
+        EXPECT_EQ(b.GewaehltesGebaeude, 4);
+        maus::rein(b.Beschreibung[1]);
+        EXPECT_EQ(b.Image3[k]->borderStyle(), 1);
+        EXPECT_EQ(b.Image3[1]->borderStyle(), 0);
+    }
+    // Another button than the left one chooses nothing, as on the picture.
+    b.rebuild();
+    QTest::mouseClick(b.Bauzeit[2], Qt::RightButton);
+    QTest::mouseClick(b.Image3[2], Qt::RightButton);
+    EXPECT_EQ(b.GewaehltesGebaeude, 0);
 }
 
 TEST_F(BauenTest, ClosingTheScreenByItsFrameHandsBackToThePlanetScreen)
@@ -549,10 +564,10 @@ TEST_F(BauenTest, TheOptionsWindowShowsAndStoresTheCompanysOwnChoices)
     EXPECT_EQ(h.Label1[2]->borderStyle(), 1);
     EXPECT_EQ(h.Label4[4]->borderStyle(), 1);
 
-    h.Label3_MouseMove();
-    EXPECT_EQ(h.Label3->borderStyle(), 1);
-    h.Form_MouseMove();
-    EXPECT_EQ(h.Label3->borderStyle(), 0);
+    maus::rein(h.Label3);
+    EXPECT_TRUE(h.Label3->highlighted());
+    maus::raus(h.Label3);
+    EXPECT_FALSE(h.Label3->highlighted());
 }
 
 TEST_F(BauenTest, TheOptionsWindowsCloseButtonHandsBackToThePlanetScreen)

@@ -181,6 +181,14 @@ TEST_F(PlanetenEinheitenTest, TheRightButtonRenamesAUnit)
     planeten().Image3_MouseDown(1, kRechts);
     EXPECT_EQ(boxen(), std::vector<std::string>{"Bitte geben Sie der Einheit einen Namen (ohne Anführungszeichen)."});
     EXPECT_EQ(state().SchiffName[kFirma][1], "Sturmvogel");
+
+    // A name a saved game would change is refused with the reason.
+    platform().input("Jäger Ω");
+    platform().answer(ui::Answer::Ok);
+    planeten().Image3_MouseDown(1, kRechts);
+    EXPECT_EQ(boxen().back(), "Der Name \"Jäger Ω\" enthält Zeichen, die im Spielstand nicht gespeichert werden "
+                              "können. Bitte wählen Sie einen anderen Namen.");
+    EXPECT_EQ(state().SchiffName[kFirma][1], "Sturmvogel");
 }
 
 TEST_F(PlanetenEinheitenTest, TheMoneyCodeWordShowsTheNewMoneyAtOnce)

@@ -6,6 +6,7 @@
 #include "system/Wahl.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -69,10 +71,24 @@ TEST_F(PlanetenTest, EveryShowingKeepsTheBackgroundMusicGoingWhileItIsSwitchedOn
     EXPECT_EQ(platform().background.commands.back(), "play");
     EXPECT_EQ(platform().background.commands.size(), 6u);
 
-    app().wahl().Check1->setChecked(false);
+    app().einstellungen().Hintergrundmusik = false;
     platform().background.setReachedEnd(true);
     planeten().present();
     EXPECT_EQ(platform().background.commands.size(), 6u);
+}
+
+TEST_F(PlanetenTest, TheMessageLogIsDisabledWhileItIsEmpty)
+{
+    planeten().present();
+    planeten().meldungenAnhaengen("-> alte Meldung\r\n");
+    planeten().meldungenLeeren();
+    EXPECT_TRUE(planeten().Text1->toPlainText().isEmpty());
+    EXPECT_FALSE(planeten().Text1->isEnabled());
+    planeten().meldungenAnhaengen("");
+    EXPECT_FALSE(planeten().Text1->isEnabled());
+    planeten().meldungenAnhaengen("-> Neue Meldung\r\n");
+    EXPECT_EQ(planeten().Text1->toPlainText().toStdString(), "-> Neue Meldung\n");
+    EXPECT_TRUE(planeten().Text1->isEnabled());
 }
 
 TEST_F(PlanetenTest, ANewGameIsPreparedOnceWithTheNamesOfTheStart)
@@ -499,12 +515,9 @@ TEST_F(PlanetenTest, MovingOverTheBareScreenClearsTheInfoLineAndClosesTheDestina
     planeten().Image3_MouseMove(1);
     planeten().Label9_Click();
     EXPECT_FALSE(planeten().List2->isHidden());
-    planeten().Label10_MouseMove();
-    EXPECT_TRUE(planeten().Label10->highlighted());
     planeten().Form_MouseMove();
     EXPECT_EQ(text(planeten().Label8), "");
     EXPECT_TRUE(planeten().List2->isHidden());
-    EXPECT_FALSE(planeten().Label10->highlighted());
 }
 
 TEST_F(PlanetenTest, LoadingAGameDropsTheWholeSelection)

@@ -298,21 +298,26 @@ TEST_F(DesignTest, RemovingTakesTheSelectedEntryAndLeavesNothingSelected)
     EXPECT_TRUE(zeilenMarkiert());
 }
 
-TEST_F(DesignTest, TheItemLineSurvivesVisitsAndAHullChangeEmptiesIt)
+TEST_F(DesignTest, EveryOpeningStartsWithoutItemOrEngineLineAndAHullChangeEmptiesThem)
 {
     design().oeffnen(Firma, Leer);
     waehle(design().List2, "Laser");
     design().List2_Click();
     EXPECT_EQ(text(design().Label10), " 4 Platz,  4 Stahl,  2 Tritan");
     design().Command5_Click();
-    design().oeffnen(Firma, 2);
-    EXPECT_EQ(text(design().Label10), " 4 Platz,  4 Stahl,  2 Tritan");
+    // The next company opens the designer on one of its own slots.
+    state().AktuellerSpieler = 2;
+    design().oeffnen(2, 2);
+    EXPECT_EQ(text(design().Label10), "");
+    EXPECT_EQ(text(design().Label8), "");
+    waehle(design().List2, "Laser");
+    design().List2_Click();
     platform().answer(ui::Answer::Ok);
     design().Command1_Click();
     EXPECT_EQ(text(design().Label10), "");
 }
 
-TEST_F(DesignTest, DesignOkRefusesWithoutNameOrWithAQuoteAndPutsTheCursorIntoTheName)
+TEST_F(DesignTest, DesignOkRefusesNamesASaveCannotKeepWithTheReasonAndPutsTheCursorIntoTheName)
 {
     design().oeffnen(Firma, Leer);
     design().Command1_Click();
@@ -322,7 +327,12 @@ TEST_F(DesignTest, DesignOkRefusesWithoutNameOrWithAQuoteAndPutsTheCursorIntoThe
         const char* meldung;
     };
     for (const Fall& f : {Fall{"", "Schiff hat noch keinen Namen"},
-                          Fall{"Der \"Blitz\"", "Bitte geben Sie dem Schiff einen Namen (ohne Anführungszeichen)."}}) {
+                          Fall{"Der \"Blitz\"", "Bitte geben Sie dem Schiff einen Namen (ohne Anführungszeichen)."},
+                          Fall{"Jäger Ω", "Der Name \"Jäger Ω\" enthält Zeichen, die im Spielstand nicht gespeichert "
+                                          "werden können. Bitte wählen Sie einen anderen Namen."},
+                          Fall{"\xF0\x9F\x98\x80", "Der Name \"\xF0\x9F\x98\x80\" enthält Zeichen, die im Spielstand "
+                                                   "nicht gespeichert werden können. Bitte wählen Sie einen anderen "
+                                                   "Namen."}}) {
         design().Text1->setText(QString::fromUtf8(f.name));
         design().Text1->clearFocus();
         design().Command2->setFocus();

@@ -6,6 +6,7 @@
 #include "start/Start.h"
 #include "system/Wahl.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Invarianten.h"
 #include "ui/Text.h"
 
 #include <QLabel>
@@ -86,13 +87,21 @@ TEST_F(SpielDateiTest, CancelledSaveDialogDoesNothing)
     EXPECT_TRUE(fs::is_empty(ordner_));
 }
 
-TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenName)
+TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenNameWithTheSavedGamesEndingWhenItHasNone)
 {
-    // No extension is added to the chosen name.
-    platform().fileName(pfad("mein_spiel"));
-    SpielSpeichern(app());
-    EXPECT_EQ(inhalt(pfad("mein_spiel")), spielstanddatei::schreiben(state()));
-    EXPECT_FALSE(fs::exists(pfad("mein_spiel.svs")));
+    struct Fall {
+        const char* gewaehlt;
+        const char* datei;
+    };
+    fs::create_directories(pfad("alte.spiele"));
+    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"mein2.svs", "mein2.svs"}, Fall{"mein3.txt", "mein3.txt"},
+                             Fall{"alte.spiele/mein4", "alte.spiele/mein4.svs"}}) {
+        platform().fileName(pfad(fall.gewaehlt));
+        SpielSpeichern(app());
+        EXPECT_EQ(inhalt(pfad(fall.datei)), spielstanddatei::schreiben(state())) << fall.gewaehlt;
+    }
+    EXPECT_FALSE(fs::exists(pfad("mein1")));
+    EXPECT_FALSE(fs::exists(pfad("alte.spiele/mein4")));
 }
 
 TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
@@ -161,6 +170,53 @@ TEST_F(SpielDateiTest, LoadingFromTheStartDialogShowsThePlanetScreenOfTheCurrent
         aliens += state().SchiffTyp[0][j] != 0 && !state().SchiffOrt[0][j].empty() ? 1 : 0;
     }
     EXPECT_GT(aliens, 0);
+}
+
+TEST_F(SpielDateiTest, ALoadOverARunningGameGivesTheSameGameAsALoadAtTheStartDialog)
+{
+    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    constexpr std::uint64_t kSaat = 23;
+
+    // At the start dialog.
+    app().start().present();
+    app().planeten();
+    random().seed(kSaat);
+    platform().fileName(pfad("zwei.svs"));
+    app().start().Command5_Click();
+    ASSERT_EQ(state().Spieleranzahl, 2);
+    const auto amStart = std::make_unique<Spielstand>(state());
+
+    // Over a running four-company game, from the information panel: company 3 holds 7 shares of
+    // company 1, and much else differs from a new game.
+    Spielstand& s = state();
+    s.Spieleranzahl = 4;
+    s.AktuellerSpieler = 3;
+    s.Anteile[1][1] = 93;
+    s.Anteile[3][1] = 7;
+    s.Geldmittel[3] = 777;
+    s.Erforscht[4][5] = true;
+    s.Preis[2][0] = 99;
+    s.Feindschaft[0][3] = 42.0f;
+    s.Runde = 60;
+    s.FirmenName[0] = "Fremde";
+    s.SchiffTyp[0][4] = 46;
+    s.SchiffOrt[0][4] = "nav d";
+    s.SchiffZiel[5][1] = "nav q";
+    s.PraesidentGewaehlt = true;
+    app().planeten().present();
+    app().planeten().setEnabled(false);
+    app().wahl().present();
+    random().seed(kSaat);
+    platform().fileName(pfad("zwei.svs"));
+    ASSERT_TRUE(SpielLaden(app()));
+
+    EXPECT_EQ(invarianten::gespeicherteFelderVergleichen(*amStart, state()), std::vector<std::string>{});
+    EXPECT_TRUE(state() == *amStart);
+    EXPECT_EQ(state().Anteile[3][1], 0);
+    EXPECT_EQ(state().Geldmittel[3], amStart->Geldmittel[3]);
+    EXPECT_EQ(state().Preis[2][0], amStart->Preis[2][0]);
+    EXPECT_EQ(state().FirmenName[0], "Alien");
+    EXPECT_EQ(invarianten::pruefen(state()), std::vector<std::string>{});
 }
 
 TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)

@@ -208,7 +208,7 @@ TEST_F(StartTest, MissingOrQuotedNamesAreRefused)
         EXPECT_EQ(state().Geldmittel[1], 0);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(d.isEnabled());
-        EXPECT_FALSE(app().created(&app().wahl()) && app().wahl().isVisible());
+        EXPECT_FALSE(app().wahl().isVisible());
     }
 }
 

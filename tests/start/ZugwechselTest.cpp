@@ -6,10 +6,14 @@
 #include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "start/Wait.h"
+#include "system/Boerse.h"
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
+#include "ui/ClickLabel.h"
+#include "ui/QtPlatform.h"
 #include "ui/Text.h"
 
 #include <QApplication>
@@ -17,8 +21,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,32 +53,37 @@ private:
     std::function<void()> aktion_;
 };
 
+// One human company at "2 - TARD" in round 3, the other companies there too, nobody hostile.
+void ausgangslage(Spielstand& s)
+{
+    s.Spieleranzahl = 1;
+    s.AktuellerSpieler = 1;
+    s.Runde = 3;
+    s.Gegnerlevel = 1;
+    for (int a = 0; a <= 6; ++a) {
+        for (int b = 0; b <= 6; ++b) {
+            s.Feindschaft[a][b] = -1;
+        }
+    }
+    for (int firma = 1; firma <= 4; ++firma) {
+        amOrt(s, firma, "2 - TARD", 10000);
+        s.GeldLetzteRunde[firma] = 10000;
+        s.Aktienwert[firma] = 100;
+        s.Besucht[firma][2] = true;
+    }
+    for (int planet = 1; planet <= 6; ++planet) {
+        for (int ware = 1; ware <= 6; ++ware) {
+            s.Preis[planet][ware] = 20;
+        }
+    }
+}
+
 class Zugwechsel : public GameTest {
 protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Spielstand& s = state();
-        s.Spieleranzahl = 1;
-        s.AktuellerSpieler = 1;
-        s.Runde = 3;
-        s.Gegnerlevel = 1;
-        for (int a = 0; a <= 6; ++a) {
-            for (int b = 0; b <= 6; ++b) {
-                s.Feindschaft[a][b] = -1;
-            }
-        }
-        for (int firma = 1; firma <= 4; ++firma) {
-            amOrt(s, firma, "2 - TARD", 10000);
-            s.GeldLetzteRunde[firma] = 10000;
-            s.Aktienwert[firma] = 100;
-            s.Besucht[firma][2] = true;
-        }
-        for (int planet = 1; planet <= 6; ++planet) {
-            for (int ware = 1; ware <= 6; ++ware) {
-                s.Preis[planet][ware] = 20;
-            }
-        }
+        ausgangslage(state());
     }
 
     void schiff(int firma, int slot, const std::string& ort, const std::string& ziel = {}, int speed = 0)
@@ -223,6 +234,47 @@ TEST_F(Zugwechsel, WhatTheBattleDoesToSharedValuesCannotDerailTheTurn)
     EXPECT_EQ(orte.size(), 8u);
     EXPECT_EQ(state().AktuellerSpieler, 2);
     EXPECT_EQ(state().Runde, 3);
+}
+
+// On the desktop: a minimised battle window is still open, and the end of turn waits for the battle
+// to be over before the ships move on.
+TEST(ZugwechselAmBildschirm, MinimisingTheBattleWindowHoldsTheTurnUntilTheBattleIsOver)
+{
+    App app(std::make_unique<ui::QtPlatform>());
+    Spielstand& s = app.state();
+    ausgangslage(s);
+    s.Spieleranzahl = 2;
+    s.SchiffTyp[2][1] = 1;
+    s.SchiffOrt[2][1] = "nav e";
+    s.Feindschaft[partei::Piraten][2] = 5;
+    s.SchiffTyp[partei::Piraten][1] = 27;
+    s.SchiffOrt[partei::Piraten][1] = "nav e";
+
+    War& war = app.war();
+    std::vector<std::string> schritte;
+    bool gezeigt = false;
+    BeimZeigen beobachter(war, [&] {
+        if (gezeigt) {
+            return;
+        }
+        gezeigt = true;
+        QTimer::singleShot(10, &war, [&] {
+            war.showMinimized();
+            QTimer::singleShot(20, &war, [&] {
+                const bool wartet = app.zugwechsel().laeuft() && s.KampfModus == kampfmodus::Begegnung &&
+                                    !app.planeten().isEnabled() && s.AktuellerSpieler == 2;
+                schritte.push_back(wartet ? "wartet" : "geht weiter");
+                war.showNormal();
+                QTimer::singleShot(10, &war, [&] {
+                    schritte.push_back("Kampf vorbei");
+                    war.hide();
+                });
+            });
+        });
+    });
+    app.zugwechsel().RundeBeenden(Knopf::Planet);
+    EXPECT_EQ(schritte, (std::vector<std::string>{"wartet", "Kampf vorbei"}));
+    EXPECT_FALSE(app.zugwechsel().laeuft());
 }
 
 TEST_F(Zugwechsel, EndingTheProgramDuringABattleStopsTheTurnAtOnce)
@@ -402,6 +454,24 @@ TEST_F(Zugwechsel, AtTheHandOverNothingOfThePreviousCompanyStaysOnTheScreen)
         EXPECT_TRUE(zeigt(danach, "Zweitwerk"));
         EXPECT_TRUE(planeten.Label8->text().isEmpty());
     }
+}
+
+TEST_F(Zugwechsel, TheNextCompanySeesNoHoverFrameOfThePreviousOne)
+{
+    state().Spieleranzahl = 2;
+    Planeten& planeten = app().planeten();
+    planeten.present();
+    // Frames the previous company left: the mouse went from "4000 m² kaufen" to "Börse" and on to
+    // the end of the turn without the labels hearing it leave.
+    maus::rein(planeten.Label6);
+    maus::rein(planeten.Label4[0]);
+    maus::rein(app().boerse().Label3);
+    zug().RundeBeenden(Knopf::Planet);
+
+    ASSERT_EQ(state().AktuellerSpieler, 2);
+    EXPECT_FALSE(planeten.Label6->highlighted());
+    EXPECT_FALSE(planeten.Label4[0]->highlighted());
+    EXPECT_FALSE(app().boerse().Label3->highlighted());
 }
 
 TEST_F(Zugwechsel, AfterTurnANewCompanyInSpaceGetsTheSystemMap)

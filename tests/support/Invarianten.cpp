@@ -396,7 +396,9 @@ std::string index(const char* name, std::initializer_list<int> i)
 {
     std::string text = name;
     for (int n : i) {
-        text += "[" + std::to_string(n) + "]";
+        text += '[';
+        text += std::to_string(n);
+        text += ']';
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include "system/Boersenregeln.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 
 #include <QLabel>
@@ -311,21 +312,49 @@ TEST_F(BoerseTest, OpeningDropsTheSelectionAndClosingHandsBackToThePlanetScreen)
     EXPECT_TRUE(planeten().isEnabled());
 }
 
-TEST_F(BoerseTest, TheLineUnderTheMouseAloneHasABorderUntilTheMouseLeavesIt)
+TEST_F(BoerseTest, TheLineUnderTheMouseAloneHasAFrameUntilTheMouseLeavesOrPressesIt)
 {
     oeffnen();
-    boerse().Label1_MouseMove(3);
-    boerse().Label1_MouseMove(8);
-    boerse().Label3_MouseMove();
+    maus::rein(boerse().Label1[3]);
+    maus::raus(boerse().Label1[3]);
+    maus::rein(boerse().Label1[8]);
     for (int i = 1; i <= 9; ++i) {
-        EXPECT_EQ(boerse().Label1[static_cast<std::size_t>(i)]->borderStyle(), i == 8 ? 1 : 0) << i;
+        EXPECT_EQ(boerse().Label1[static_cast<std::size_t>(i)]->highlighted(), i == 8) << i;
     }
-    EXPECT_EQ(boerse().Label3->borderStyle(), 1);
-    boerse().Form_MouseMove();
-    for (int i = 1; i <= 9; ++i) {
-        EXPECT_EQ(boerse().Label1[static_cast<std::size_t>(i)]->borderStyle(), 0) << i;
-    }
-    EXPECT_EQ(boerse().Label3->borderStyle(), 0);
+    maus::raus(boerse().Label1[8]);
+    maus::rein(boerse().Label3);
+    EXPECT_TRUE(boerse().Label3->highlighted());
+    EXPECT_FALSE(boerse().Label1[8]->highlighted());
+
+    // The press on "Schließen" takes the frame with it: the next opening starts without one.
+    QTest::mouseClick(boerse().Label3, Qt::LeftButton);
+    EXPECT_FALSE(boerse().isVisible());
+    EXPECT_FALSE(boerse().Label3->highlighted());
+    maus::rein(boerse().Label1[1]);
+    boerse().hide();
+    oeffnen();
+    EXPECT_FALSE(boerse().Label1[1]->highlighted());
+}
+
+TEST_F(BoerseTest, ThePicturesTakeThePressesOfTheirLines)
+{
+    einheit(1, kTardName);
+    oeffnen();
+    QTest::mousePress(boerse().Image1[0], Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(state().Lager[kFirma][kTard][1], 500);
+    QTest::mousePress(boerse().Image1[0], Qt::RightButton);
+    EXPECT_EQ(state().Lager[kFirma][kTard][1], 450);
+    EXPECT_EQ(text(boerse().Label1[1]), "Stahl -  11 Credit. Sie besitzen  450 Einheiten");
+    QTest::mousePress(boerse().Image1[5], Qt::LeftButton);
+    EXPECT_EQ(state().Lager[kFirma][kTard][6], 50);
+
+    const int geld = state().Geldmittel[kFirma];
+    QTest::mousePress(boerse().Image2[2], Qt::RightButton);
+    EXPECT_EQ(state().AnzahlSchiffe[kFirma], 1);
+    QTest::mousePress(boerse().Image2[2], Qt::LeftButton);
+    EXPECT_EQ(state().AnzahlSchiffe[kFirma], 2);
+    EXPECT_EQ(state().SchiffName[kFirma][2], "Standard Frachter");
+    EXPECT_EQ(state().Geldmittel[kFirma], geld - 1500);
 }
 
 } // namespace

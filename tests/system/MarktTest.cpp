@@ -345,6 +345,35 @@ TEST_F(MarktTest, ClosingTheWindowByItsFrameEndsTheAuctionWithoutASale)
     EXPECT_EQ(state().AnzahlSchiffe[1], 0);
 }
 
+// A minimise is no leaving: the clock goes on meanwhile, and after the restore the keys bid and the
+// highest bidder pays and receives the unit.
+TEST_F(MarktTest, MinimisingARunningAuctionKeepsItsClockAndTheKnockDown)
+{
+    oeffnen(1);
+    markt().Label8_Click(0);
+    QTest::keyClick(&markt(), Qt::Key_1, Qt::NoModifier);
+    markt().showMinimized();
+    EXPECT_TRUE(markt().Timer1.isActive());
+    takte(2);
+    markt().showNormal();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(markt().Timer1.isActive());
+    EXPECT_TRUE(markt().auktion().laeuft());
+    QTest::keyClick(&markt(), Qt::Key_2, Qt::NoModifier);
+    ASSERT_EQ(markt().auktion().hoechstbieter(), 2);
+    markt().Label8_Click(1);
+    EXPECT_TRUE(markt().isVisible()) << "with rivals at the screen a running auction stays locked";
+
+    platform().answer(ui::Answer::Ok, "Zwei für 1650");
+    takte(9);
+    EXPECT_FALSE(markt().isVisible());
+    EXPECT_TRUE(planeten().isEnabled());
+    EXPECT_EQ(state().Geldmittel[1], kGeld);
+    EXPECT_EQ(state().Geldmittel[2], kGeld - 1650);
+    EXPECT_EQ(state().AnzahlSchiffe[2], 1);
+}
+
 TEST_F(MarktTest, AFullPlanetRefusesTheAuctionButKeepsTheSelectionAndCountsTheVisit)
 {
     for (int slot = 1; slot <= 30; ++slot) {

@@ -295,7 +295,7 @@ TEST_F(SolTest, DuringAComputerCompanysTurnClicksChangeNothing)
     sol().Planet_DblClick(2);
     EXPECT_EQ(state().Ansicht[3], "nav g");
     EXPECT_EQ(text1(), "");
-    EXPECT_FALSE(app().created(&app().war()) && app().war().isVisible());
+    EXPECT_FALSE(app().war().isVisible());
 }
 
 TEST_F(SolTest, EnteringANavigationPointNeedsAUnitInARouteSlot)
@@ -407,7 +407,9 @@ protected:
     void zielModusOeffnen(bool eigeneGeschw)
     {
         Planeten& planeten = app().planeten();
-        planeten.Check1->setChecked(eigeneGeschw);
+        if (planeten.Check1->isChecked() != eigeneGeschw) {
+            planeten.Check1->click();
+        }
         planeten.List2->setCurrentRow(6);
         planeten.List2_Click();
         ASSERT_TRUE(sol().isVisible());
@@ -510,7 +512,9 @@ protected:
             state().SchiffOrt[1][slot] = ort;
         }
         state().Ansicht[1] = state().VorigeAnsicht[1] = ort;
-        app().planeten().Check1->setChecked(eigeneGeschw);
+        if (app().planeten().Check1->isChecked() != eigeneGeschw) {
+            app().planeten().Check1->click();
+        }
         sol().present();
     }
 };

@@ -6,6 +6,7 @@
 #include "start/Start.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 
 #include <QCheckBox>
@@ -15,7 +16,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -103,9 +106,9 @@ TEST_F(WahlTest, TheInformationPanelShowsTheCompanysStandingAndAllBoxesStartTick
     }
     EXPECT_EQ(w.Check3->text().toStdString(), "Auto-save (sv24auto.svs)");
 
-    w.Label8_MouseMove();
+    maus::rein(w.Label8);
     EXPECT_TRUE(w.Label8->highlighted());
-    w.Picture3_MouseMove();
+    maus::raus(w.Label8);
     EXPECT_FALSE(w.Label8->highlighted());
 
     w.Label8_Click();
@@ -172,6 +175,33 @@ TEST_F(WahlTest, TheFrameClosesBankAndInformationButNeitherTheCountNorTheChoice)
     w.present();
     w.closeByFrame();
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(WahlTest, AChosenPanelIsTheOnlyVisibleOneAndNamesTheWindow)
+{
+    struct Fall {
+        Wahl::Panel panel;
+        std::size_t sichtbar;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {Wahl::Panel::Bank, 1, "Selvaran 2400 - Bank"},
+        {Wahl::Panel::Charakter, 3, "Nova, wählen Sie Ihre Charakteroptionen !"},
+        {Wahl::Panel::Info, 2, "Info und Optionen"},
+        {Wahl::Panel::Wahlgang, 0, "Heute ist W A H L T A G !"},
+    };
+    Wahl& w = wahl();
+    const std::array<QWidget*, 4> panels = {w.Picture1, w.Picture2, w.Picture3, w.Picture5};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        w.panelWaehlen(f.panel);
+        w.present();
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            EXPECT_EQ(panels[i]->isVisibleTo(&w), i == f.sichtbar) << i;
+        }
+        EXPECT_EQ(w.windowTitle().toStdString(), f.titel);
+        w.hide();
+    }
 }
 
 TEST_F(WahlTest, EveryShowingDrawsACharityWhateverThePanel)
@@ -250,17 +280,19 @@ TEST_F(WahlTest, DonationsTakeTheMoneyAndRaiseTheReputation)
 TEST_F(WahlTest, TheBuyAndSellHighlightsMoveWithinTheirColumn)
 {
     Wahl& w = oeffnen(kBank);
-    w.Label4_MouseMove(1);
-    w.Label5_MouseMove(2);
-    w.Label4_MouseMove(2);
+    maus::rein(w.Label4[1]);
+    maus::raus(w.Label4[1]);
+    maus::rein(w.Label4[2]);
     EXPECT_FALSE(w.Label4[1]->highlighted());
     EXPECT_TRUE(w.Label4[2]->highlighted());
-    EXPECT_TRUE(w.Label5[2]->highlighted());
-    w.Label6_MouseMove();
-    w.Picture2_MouseMove();
+    maus::raus(w.Label4[2]);
+    maus::rein(w.Label6);
     EXPECT_FALSE(w.Label4[2]->highlighted());
+    EXPECT_TRUE(w.Label6->highlighted());
+    // A press takes the frame off the line pressed.
+    maus::rein(w.Label5[2]);
+    QTest::mousePress(w.Label5[2], Qt::LeftButton);
     EXPECT_FALSE(w.Label5[2]->highlighted());
-    EXPECT_FALSE(w.Label6->highlighted());
 }
 
 TEST_F(WahlTest, FourCompaniesChooseTheirCharacterOptionsInTurn)
@@ -279,9 +311,9 @@ TEST_F(WahlTest, FourCompaniesChooseTheirCharacterOptionsInTurn)
         EXPECT_EQ(w.windowTitle().toStdString(), namen[i] + ", wählen Sie Ihre Charakteroptionen !");
         EXPECT_TRUE(w.Option1[0]->isChecked());
         w.Option1[i]->click();
-        w.Label10_MouseMove();
+        maus::rein(w.Label10);
         EXPECT_TRUE(w.Label10->highlighted());
-        w.Picture5_MouseMove();
+        maus::raus(w.Label10);
         EXPECT_FALSE(w.Label10->highlighted());
         w.Label10_Click();
     }

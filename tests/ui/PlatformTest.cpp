@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,28 @@ TEST(QtPlatform, WaitReturnsWhenTheWidgetIsHidden)
     EXPECT_TRUE(platform.waitUntilHidden(widget));
     EXPECT_FALSE(widget.isVisible());
     EXPECT_TRUE(platform.waitUntilHidden(widget)) << "a hidden widget needs no wait";
+}
+
+TEST(QtPlatform, AMinimiseIsNoHideAndTheWaitGoesOnUntilTheWindowIsHidden)
+{
+    ui::QtPlatform platform;
+    QWidget widget;
+    widget.show();
+    std::vector<std::string> schritte;
+    QTimer::singleShot(10, &widget, [&] {
+        widget.showMinimized();
+        schritte.push_back("minimised");
+        QTimer::singleShot(10, &widget, [&] {
+            widget.showNormal();
+            schritte.push_back("restored");
+            QTimer::singleShot(10, &widget, [&] {
+                schritte.push_back("hidden");
+                widget.hide();
+            });
+        });
+    });
+    EXPECT_TRUE(platform.waitUntilHidden(widget));
+    EXPECT_EQ(schritte, (std::vector<std::string>{"minimised", "restored", "hidden"}));
 }
 
 TEST(QtPlatform, WaitEndsWhenTheProgramEnds)
@@ -177,6 +201,9 @@ TEST(QtPlatform, FilterTakesQtsForm)
 {
     EXPECT_EQ(ui::qtFilter(ui::kSaveFilter), QStringLiteral("Selvaran Saves (*.svs)"));
     EXPECT_EQ(ui::qtFilter("Texte|*.txt|Alle|*.*"), QStringLiteral("Texte (*.txt);;Alle (*.*)"));
+    EXPECT_EQ(ui::defaultSuffix(ui::kSaveFilter), QStringLiteral("svs"));
+    EXPECT_EQ(ui::defaultSuffix("Alle|*.*"), QString());
+    EXPECT_EQ(ui::defaultSuffix("Alle|*"), QString());
 }
 
 } // namespace

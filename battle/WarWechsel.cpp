@@ -1,6 +1,7 @@
 #include "battle/War.h"
 
 #include "battle_ai/Gegnerrunde.h"
+#include "core/Einheitenslot.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "app/Host.h"
@@ -15,17 +16,35 @@ namespace {
 
 constexpr int kSeiten = 7;
 
-bool anwesend(const Spielstand& s, int seite, const std::string& ort)
+} // namespace
+
+void War::rueckzugstitelSetzen(int seite)
 {
-    for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-        if (s.SchiffOrt[seite][slot] == ort) {
-            return true;
+    const Spielstand& st = host_.state();
+    // Command1 becomes "Rückzug" when the side is hostile to someone on the field, and reads the mode
+    // again when nobody is left to fight. The aliens (party 0) never count as another company.
+    if (ui::ss(Command1.text()) == kAngriffsmodus) {
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            if (SlotSchiff[c] != 0 && !asteroid(c) && st.Feindschaft[seite][FeldBesitzer[c]] > 0) {
+                Command1.setText(ui::qs(kRueckzug));
+                break;
+            }
         }
     }
-    return false;
+    if (ui::ss(Command1.text()) == kRueckzug) {
+        bool gegner = false;
+        for (int c = 1; c <= feld::Zellen && !gegner; ++c) {
+            int o = 0;
+            int slot = 0;
+            const bool einheit = einheitIn(c, o, slot) && o >= partei::ErsteFirma && o <= st.Spieleranzahl && o != seite;
+            const bool feind = SlotSchiff[c] != 0 && !asteroid(c) && st.Feindschaft[seite][FeldBesitzer[c]] > 0;
+            gegner = einheit || feind;
+        }
+        if (!gegner) {
+            Command1.setText(ui::qs(kAngriffsmodus));
+        }
+    }
 }
-
-} // namespace
 
 void War::Wechsel()
 {
@@ -64,7 +83,7 @@ void War::Wechsel()
         int seite = beendet;
         for (int versuch = 1; versuch < kSeiten && !gefunden; ++versuch) {
             seite = seite == partei::Militaer ? partei::Alien : seite + 1;
-            gefunden = anwesend(st, seite, ort);
+            gefunden = hatEinheitAn(st, seite, ort);
         }
         if (!gefunden) {
             seite = beendet;
@@ -73,29 +92,7 @@ void War::Wechsel()
         st.SchiffeGewaehlt = gefunden;
         setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[seite] + " )"));
 
-        // Command1 becomes "Rückzug" when the new side is hostile to someone on the field, and
-        // reads the mode again when nobody is left to fight.
-        if (ui::ss(Command1.text()) == kAngriffsmodus) {
-            for (int c = 1; c <= feld::Zellen; ++c) {
-                if (SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0) {
-                    Command1.setText(ui::qs(kRueckzug));
-                    break;
-                }
-            }
-        }
-        if (ui::ss(Command1.text()) == kRueckzug) {
-            bool gegner = false;
-            for (int c = 1; c <= feld::Zellen && !gegner; ++c) {
-                int o = 0;
-                int slot = 0;
-                const bool einheit = einheitIn(c, o, slot) && o <= st.Spieleranzahl && o != seite;
-                const bool feind = SlotSchiff[c] != 0 && st.Feindschaft[seite][FeldBesitzer[c]] > 0;
-                gegner = einheit || feind;
-            }
-            if (!gegner) {
-                Command1.setText(ui::qs(kAngriffsmodus));
-            }
-        }
+        rueckzugstitelSetzen(seite);
 
         const bool mensch = seite >= 1 && seite <= st.Spieleranzahl;
         if (Zurueckgezogen[seite]) {
@@ -105,14 +102,19 @@ void War::Wechsel()
             if (rueckzug.rueckzugRunde() == Gegnerrunde::Ausgang::Weiter) {
                 continue;
             }
-            // The retreat is over, or its host has left the field.
+            // The retreat is over, or its host has left the field. A completed retreat hands the screen
+            // back to the host.
+            if (isVisible() && st.KampfModus > kampfmodus::Ansicht) {
+                setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[st.AktuellerSpieler] + " )"));
+                rueckzugstitelSetzen(st.AktuellerSpieler);
+            }
             feldZeichnen();
             return;
         }
         if (mensch) {
             bool andere = false;
             for (int o = 0; o <= grenzen::Parteien && !andere; ++o) {
-                andere = o != seite && anwesend(st, o, ort);
+                andere = o != seite && hatEinheitAn(st, o, ort);
             }
             st.SchiffeGewaehlt = andere;
             if (!andere) {

@@ -1,0 +1,352 @@
+#include "tests/game/Gefechtsprobe.h"
+
+#include "app/App.h"
+#include "battle/War.h"
+#include "core/Ausruestung.h"
+#include "core/Random.h"
+#include "core/Spielstand.h"
+#include "core/StartWerte.h"
+#include "core/Typen.h"
+#include "tests/game/SoakPlattform.h"
+#include "tests/support/Invarianten.h"
+#include "ui/Text.h"
+
+#include <QAbstractItemModel>
+#include <QListWidget>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+// The battle stress run: one battle at the battle screen, the human companies' presses scripted from
+// the seed, every other side played by the game's own rounds.
+
+namespace {
+
+// Platform calls of one battle; a battle that makes more is stuck in a loop of its own.
+constexpr long kSchrittGrenze = 2'000'000;
+
+const std::array<std::string, 7> kNamen = {"Alien", "Nova AG", "Orbital GmbH", "Sternfracht", "Kolonial KG",
+                                           "Piraten-Clan", "Militär"};
+const std::array<std::string, 8> kOrte = {"nav b", "nav f", "nav i", "nav e", "nav f", "nav k", "3 - CORRENA", "1 - KRELL"};
+const std::array<std::string, 7> kWaffen = {"Laser", "Ionenkanone", "Phaser", "Arrow-Werfer", "Tachyonkanone",
+                                            "Teilchenstabilisator", "Antimateriewaffe"};
+
+class Probe {
+public:
+    explicit Probe(const Gefechtsaufbau& aufbau) : aufbau_(aufbau), wahl_(aufbau.seed * 7919 + 17)
+    {
+        auto plattform = std::make_unique<SoakPlattform>();
+        plattform_ = plattform.get();
+        app_ = std::make_unique<App>(std::move(plattform));
+        app_->random().seed(aufbau.seed);
+        plattform_->schrittMit([this] {
+            if (++schritte_ == kSchrittGrenze) {
+                fehler("Das Gefecht kommt aus einer Schleife nicht heraus");
+                plattform_->quit();
+            }
+        });
+        plattform_->antwortenMit([this](const ui::ScriptedPlatform::Box& box) {
+            protokoll("Box: " + box.text);
+            return box.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+        });
+    }
+
+    Gefechtsergebnis spielen()
+    {
+        Spielstand& s = app_->state();
+        // A game as the start dialog loads it, so that every rule of a running game holds before the battle.
+        startwerteLaden(s);
+        aufbau_.aufbauen(s);
+        War& war = app_->war();
+        QObject::connect(&war, &QWidget::windowTitleChanged, [this](const QString& t) { protokoll("Titel: " + ui::ss(t)); });
+        mitschreiben(war.List2, "Log: ");
+        mitschreiben(war.List3, "Meldung: ");
+        war.present();
+        host_ = s.AktuellerSpieler;
+        pruefen("nach der Aufstellung");
+        while (ergebnis_.ende.empty() && !plattform_->ending()) {
+            if (!war.isVisible()) {
+                ende("Karte oder Planet");
+                break;
+            }
+            if (s.KampfModus < kampfmodus::Angriff) {
+                if (!war.Label1.isVisible()) {
+                    fehler("Der Kampf ist vorbei, aber \"Zurück\" fehlt");
+                }
+                war.Label1_Click();
+                ende("Ansicht");
+                break;
+            }
+            const int a = s.AktuellerSpieler;
+            if (a < partei::ErsteFirma || a > s.Spieleranzahl) {
+                fehler("Im Kampf ist Seite " + std::to_string(a) + " am Zug, aber der Schirm wartet auf einen Spieler");
+                break;
+            }
+            if (ergebnis_.runden >= kGefechtsrundenGrenze) {
+                fehler("Das Gefecht endet nicht");
+                break;
+            }
+            runde(war, a);
+            ++ergebnis_.runden;
+            pruefen("nach der Runde");
+        }
+        if (plattform_->ending() && ergebnis_.ende.empty()) {
+            ende("Programmende");
+        }
+        return std::move(ergebnis_);
+    }
+
+private:
+    Spielstand& s() { return app_->state(); }
+
+    int zahl(int n) { return static_cast<int>(wahl_() % static_cast<std::uint64_t>(n)); }
+    bool chance(int prozent) { return zahl(100) < prozent; }
+
+    void protokoll(const std::string& zeile) { ergebnis_.protokoll.push_back(zeile); }
+
+    void mitschreiben(QListWidget& liste, const std::string& art)
+    {
+        QObject::connect(liste.model(), &QAbstractItemModel::rowsInserted, [this, &liste, art](const QModelIndex&, int von, int bis) {
+            for (int i = von; i <= bis; ++i) {
+                protokoll(art + ui::ss(liste.item(i)->text()));
+            }
+        });
+    }
+
+    void fehler(const std::string& text)
+    {
+        ergebnis_.befunde.push_back("Seed " + std::to_string(aufbau_.seed) + ", Kampfrunde " +
+                                    std::to_string(ergebnis_.runden) + ": " + text);
+    }
+
+    void ende(const std::string& wie)
+    {
+        ergebnis_.ende = wie;
+        protokoll("Ende: " + wie);
+        const Spielstand& st = s();
+        if (st.KampfModus >= kampfmodus::Angriff) {
+            fehler("Das Gefecht ist vorbei, aber der Kampfmodus steht noch");
+        }
+        if (st.AktuellerSpieler != host_) {
+            fehler("Nach dem Gefecht ist Seite " + std::to_string(st.AktuellerSpieler) + " statt des Gastgebers am Zug");
+        }
+        if (app_->war().isVisible()) {
+            fehler("Nach dem Gefecht zeigt sich noch der Kampfschirm");
+        }
+    }
+
+    void pruefen(const std::string& wann)
+    {
+        War& war = app_->war();
+        protokoll("Stand: " + stand(war));
+        // The field is checked while the screen shows it; once left, the site is the state's alone.
+        for (const std::string& befund : invarianten::pruefen(s(), war.isVisible() ? &war : nullptr)) {
+            fehler(wann + ": " + befund);
+        }
+        if (war.isVisible() && war.KampfSpieler != host_) {
+            fehler(wann + ": der Kampfschirm zeigt das Gefecht eines anderen Gastgebers");
+        }
+    }
+
+    // The money, reputation and damage of the sides and what the field shows, in one line.
+    std::string stand(const War& war)
+    {
+        const Spielstand& st = s();
+        std::string zeile;
+        for (int p = 0; p <= grenzen::Parteien; ++p) {
+            long schaden = 0;
+            for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
+                schaden += st.Schaden[p][slot] + 1000L * st.SchiffTyp[p][slot];
+            }
+            zeile += " " + std::to_string(p) + ":" + std::to_string(st.Geldmittel[p < 5 ? p : 0]) + "/" +
+                     std::to_string(st.Ruf[p < 5 ? p : 0]) + "/" + std::to_string(schaden);
+        }
+        std::uint64_t feld = 0;
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            feld = feld * 31 + static_cast<std::uint64_t>(war.Image1[c].Bild * 7 + war.SlotSchiff[c] * 3 + war.FeldBesitzer[c]);
+        }
+        return zeile + " Feld " + std::to_string(feld) + " Modus " + std::to_string(st.KampfModus) + " am Zug " +
+               std::to_string(st.AktuellerSpieler);
+    }
+
+    // One combat round of human company `a`: a few actions, then the end of the round or the way out.
+    void runde(War& war, int a)
+    {
+        const Gefechtsverhalten& v = aufbau_.verhalten[static_cast<std::size_t>(a)];
+        const auto amZug = [&] {
+            return war.isVisible() && !plattform_->ending() && s().KampfModus >= kampfmodus::Angriff &&
+                   s().AktuellerSpieler == a;
+        };
+        if (!chance(v.ohneAktionProzent)) {
+            for (int i = 0, n = 1 + zahl(4); i < n && amZug(); ++i) {
+                aktion(war, a);
+            }
+        }
+        if (!amZug()) {
+            return;
+        }
+        const bool ausweg = ergebnis_.runden >= kZwangsrunde ||
+                            (ergebnis_.runden >= v.rueckzugAb && chance(v.rueckzugProzent));
+        const std::string knopf = ui::ss(war.Command1.text());
+        if (ausweg && (knopf == War::kRueckzug || s().KampfModus == kampfmodus::Angriff || chance(50))) {
+            protokoll("Knopf: " + knopf);
+            war.Command1_Click();
+            if (amZug() && s().KampfModus == kampfmodus::Angriff && ui::ss(war.Command1.text()) == War::kAngriffsmodus) {
+                // The encounter became an attack: the same button ends it.
+                war.Command1_Click();
+            }
+            if (!amZug()) {
+                return;
+            }
+        }
+        protokoll("Rundenende");
+        war.Command2_Click();
+    }
+
+    void aktion(War& war, int a)
+    {
+        std::vector<int> eigene;
+        std::vector<int> fremde;
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            int o = 0;
+            int slot = 0;
+            if (war.einheitIn(c, o, slot)) {
+                (o == a ? eigene : fremde).push_back(c);
+            }
+        }
+        if (eigene.empty()) {
+            return;
+        }
+        const int u = eigene[static_cast<std::size_t>(zahl(static_cast<int>(eigene.size())))];
+        if (war.AuswahlFeld != u) {
+            war.Image1_MouseDown(u, 1);
+        }
+        if (war.AuswahlFeld != u) {
+            return;
+        }
+        if (!fremde.empty() && chance(60)) {
+            war.Image1_MouseDown(fremde[static_cast<std::size_t>(zahl(static_cast<int>(fremde.size())))], 1);
+            return;
+        }
+        std::vector<int> markiert;
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            if (war.Image1[c].BorderStyle == 1) {
+                markiert.push_back(c);
+            }
+        }
+        if (!markiert.empty()) {
+            war.Image1_MouseDown(markiert[static_cast<std::size_t>(zahl(static_cast<int>(markiert.size())))], 1);
+        }
+    }
+
+    const Gefechtsaufbau& aufbau_;
+    std::mt19937_64 wahl_;
+    SoakPlattform* plattform_ = nullptr;
+    std::unique_ptr<App> app_;
+    Gefechtsergebnis ergebnis_;
+    int host_ = 1;
+    long schritte_ = 0;
+};
+
+} // namespace
+
+Gefechtsergebnis gefechtSpielen(const Gefechtsaufbau& aufbau)
+{
+    Probe probe(aufbau);
+    return probe.spielen();
+}
+
+Gefechtsaufbau zufallsgefecht(std::uint64_t seed)
+{
+    Gefechtsaufbau aufbau;
+    aufbau.seed = seed;
+    std::mt19937_64 w(seed);
+    const auto zahl = [&w](int n) { return static_cast<int>(w() % static_cast<std::uint64_t>(n)); };
+    for (Gefechtsverhalten& v : aufbau.verhalten) {
+        v.rueckzugAb = zahl(12);
+        v.rueckzugProzent = 5 + zahl(40);
+        v.ohneAktionProzent = zahl(60);
+    }
+    const int menschen = 1 + zahl(3);
+    const std::string ort = kOrte[static_cast<std::size_t>(zahl(static_cast<int>(kOrte.size())))];
+    std::vector<int> seiten = {1};
+    for (int p = 0; p <= grenzen::Parteien; ++p) {
+        if (p != 1 && zahl(100) < (p == partei::Alien ? 10 : 45)) {
+            seiten.push_back(p);
+        }
+    }
+    struct Einheit {
+        int seite, slot, typ, gefecht, reise;
+        std::vector<std::string> waffen;
+    };
+    std::vector<Einheit> einheiten;
+    std::array<std::array<float, 7>, 7> feindschaft{};
+    for (int p : seiten) {
+        for (int q : seiten) {
+            const int r = zahl(10);
+            // The aliens hunt everyone: a battle with them has no way out but its end.
+            const bool alien = p == partei::Alien && q != p;
+            feindschaft[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] =
+                p == q ? 0.0f : (alien || r < 5 ? 10.0f : (r < 7 ? -1.0f : 0.0f));
+        }
+        const int anzahl = 1 + zahl(p == 1 ? 3 : 4);
+        for (int slot = 1; slot <= anzahl; ++slot) {
+            Einheit e{p, slot, 0, zahl(6), 0, {}};
+            if (p == partei::Alien) {
+                e.typ = einheitentyp::AlienSchiff;
+                e.gefecht = 2 + zahl(4);
+            } else if (p == partei::Piraten) {
+                e.typ = zahl(4) == 0 ? einheitentyp::PiratenShuttle : einheitentyp::ErsteMilitaerklasse + 2 * zahl(9);
+            } else if (p == partei::Militaer) {
+                e.typ = zahl(4) == 0 ? einheitentyp::Station : einheitentyp::ErsteMilitaerklasse + 2 * zahl(9);
+            } else {
+                e.typ = 1 + 2 * zahl(7);
+                e.reise = p <= menschen ? 1 + zahl(3) : zahl(3);
+            }
+            if (e.typ == einheitentyp::Station) {
+                e.gefecht = 0;
+            }
+            for (int k = 0, n = zahl(4); k < n; ++k) {
+                e.waffen.push_back(kWaffen[static_cast<std::size_t>(zahl(static_cast<int>(kWaffen.size())))]);
+            }
+            einheiten.push_back(e);
+        }
+    }
+    aufbau.aufbauen = [menschen, ort, einheiten, feindschaft](Spielstand& s) {
+        s.Spieleranzahl = static_cast<std::uint8_t>(menschen);
+        s.AktuellerSpieler = 1;
+        s.Gegnerlevel = 1;
+        for (std::size_t p = 0; p < kNamen.size(); ++p) {
+            s.FirmenName[p] = kNamen[p];
+        }
+        s.Ansicht[1] = ort;
+        s.VorigeAnsicht[1] = "";
+        s.KampfModus = kampfmodus::Begegnung;
+        for (int p = 0; p <= grenzen::Parteien; ++p) {
+            for (int q = 0; q <= grenzen::Parteien; ++q) {
+                s.Feindschaft[p][q] = feindschaft[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)];
+            }
+        }
+        for (const Einheit& e : einheiten) {
+            if (e.seite == partei::Alien) {
+                TyrelianerErzeugen(s, e.slot);
+            }
+            s.SchiffTyp[e.seite][e.slot] = static_cast<std::uint8_t>(e.typ);
+            s.SchiffOrt[e.seite][e.slot] = ort;
+            s.SchiffName[e.seite][e.slot] = "Einheit " + std::to_string(e.slot);
+            s.SchiffGefecht[e.seite][e.slot] = static_cast<std::uint8_t>(e.gefecht);
+            s.SchiffReise[e.seite][e.slot] = static_cast<std::uint8_t>(e.reise);
+            s.Frachtraum[e.seite][e.slot] = 200;
+            if (e.seite >= partei::ErsteFirma && e.seite <= partei::LetzteFirma) {
+                s.AnzahlSchiffe[e.seite] = std::max<std::uint8_t>(s.AnzahlSchiffe[e.seite], static_cast<std::uint8_t>(e.slot));
+            }
+            if (e.seite != partei::Alien) {
+                for (std::size_t k = 0; k < e.waffen.size(); ++k) {
+                    s.SchiffAusstattung[e.seite][e.slot][k + 1] = e.waffen[k];
+                }
+            }
+        }
+    };
+    return aufbau;
+}

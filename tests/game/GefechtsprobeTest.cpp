@@ -1,0 +1,136 @@
+#include "tests/game/Gefechtsprobe.h"
+
+#include "core/Spielstand.h"
+#include "core/Typen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+void befundeMelden(const Gefechtsergebnis& ergebnis)
+{
+    for (const std::string& befund : ergebnis.befunde) {
+        ADD_FAILURE() << befund;
+    }
+}
+
+// A few random battles in the normal run; many through tools/battles.sh.
+class BattleStress : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(BattleStress, EveryBattleEndsAndHandsBackToTheHost)
+{
+    const Gefechtsergebnis ergebnis = gefechtSpielen(zufallsgefecht(GetParam()));
+    befundeMelden(ergebnis);
+    EXPECT_FALSE(ergebnis.ende.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BattleStress, ::testing::Values(1, 2, 3, 5, 8, 13, 21, 34),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& lauf) {
+                             return "Seed" + std::to_string(lauf.param);
+                         });
+
+void einheit(Spielstand& s, int seite, int slot, int typ, int gefecht, int reise)
+{
+    s.SchiffTyp[seite][slot] = static_cast<std::uint8_t>(typ);
+    s.SchiffOrt[seite][slot] = s.Ansicht[1];
+    s.SchiffName[seite][slot] = "Einheit " + std::to_string(slot);
+    s.SchiffGefecht[seite][slot] = static_cast<std::uint8_t>(gefecht);
+    s.SchiffReise[seite][slot] = static_cast<std::uint8_t>(reise);
+    if (seite >= partei::ErsteFirma && seite <= partei::LetzteFirma) {
+        s.AnzahlSchiffe[seite] = std::max<std::uint8_t>(s.AnzahlSchiffe[seite], static_cast<std::uint8_t>(slot));
+    }
+}
+
+void grundstand(Spielstand& s, int menschen)
+{
+    s.Spieleranzahl = static_cast<std::uint8_t>(menschen);
+    s.AktuellerSpieler = 1;
+    s.Gegnerlevel = 1;
+    s.FirmenName = {"Alien", "Nova AG", "Orbital GmbH", "Sternfracht", "Kolonial KG", "Piraten-Clan", "Militär"};
+    s.Ansicht[1] = "nav f";
+    s.KampfModus = kampfmodus::Begegnung;
+}
+
+TEST(BattleStressCase, AWarshipAndAFreighterOfSpeedZeroLeaveAStationOutOfRange)
+{
+    Gefechtsaufbau aufbau;
+    aufbau.aufbauen = [](Spielstand& s) {
+        grundstand(s, 1);
+        einheit(s, 1, 1, 5, 5, 3);
+        einheit(s, 1, 2, 11, 0, 2);
+        einheit(s, partei::Militaer, 1, einheitentyp::Station, 0, 0);
+        s.SchiffAusstattung[partei::Militaer][1][1] = "Laser";
+        s.Feindschaft[1][partei::Militaer] = 10;
+        s.Feindschaft[partei::Militaer][1] = 10;
+    };
+    aufbau.verhalten[1] = {0, 100, 100};
+    const Gefechtsergebnis ergebnis = gefechtSpielen(aufbau);
+    befundeMelden(ergebnis);
+    EXPECT_EQ(ergebnis.ende, "Karte oder Planet");
+}
+
+TEST(BattleStressCase, ASecondCompanyOfSpeedZeroRetreatsWhileAPirateHostileToTheHostStays)
+{
+    Gefechtsaufbau aufbau;
+    aufbau.aufbauen = [](Spielstand& s) {
+        grundstand(s, 2);
+        einheit(s, 1, 1, 5, 5, 3);
+        einheit(s, 2, 1, 11, 0, 2);
+        einheit(s, partei::Piraten, 1, 29, 0, 0);
+        s.Feindschaft[1][partei::Piraten] = 10;
+        s.Feindschaft[partei::Piraten][1] = 10;
+        s.Feindschaft[2][partei::Piraten] = 10;
+    };
+    // The second company retreats at once; the host ends a few rounds without action, then leaves.
+    aufbau.verhalten[1] = {6, 100, 100};
+    aufbau.verhalten[2] = {0, 100, 100};
+    const Gefechtsergebnis ergebnis = gefechtSpielen(aufbau);
+    befundeMelden(ergebnis);
+    EXPECT_EQ(ergebnis.ende, "Karte oder Planet");
+    EXPECT_GE(ergebnis.runden, 6);
+}
+
+long umgebung(const char* name, long vorgabe)
+{
+    const char* wert = std::getenv(name);
+    return wert != nullptr && *wert != '\0' ? std::strtol(wert, nullptr, 10) : vorgabe;
+}
+
+// Many random battles, started by tools/battles.sh and kept out of the normal run.
+// SELVARAN_BATTLES_SEED and SELVARAN_BATTLES_COUNT choose the first seed and the number of battles;
+// SELVARAN_BATTLES_LOG names a file that receives every battle's log.
+TEST(LongBattles, ManySeeds)
+{
+    if (std::getenv("SELVARAN_BATTLES_COUNT") == nullptr) {
+        GTEST_SKIP() << "runs through tools/battles.sh";
+    }
+    const auto erster = static_cast<std::uint64_t>(umgebung("SELVARAN_BATTLES_SEED", 1));
+    const long anzahl = umgebung("SELVARAN_BATTLES_COUNT", 1000);
+    const char* logDatei = std::getenv("SELVARAN_BATTLES_LOG");
+    std::ofstream log;
+    if (logDatei != nullptr && *logDatei != '\0') {
+        log.open(logDatei);
+    }
+    int runden = 0;
+    for (long i = 0; i < anzahl; ++i) {
+        const std::uint64_t seed = erster + static_cast<std::uint64_t>(i);
+        const Gefechtsergebnis ergebnis = gefechtSpielen(zufallsgefecht(seed));
+        befundeMelden(ergebnis);
+        runden += ergebnis.runden;
+        if (log.is_open()) {
+            log << "== Seed " << seed << "\n";
+            for (const std::string& zeile : ergebnis.protokoll) {
+                log << zeile << "\n";
+            }
+        }
+    }
+    std::printf("%ld Gefechte, %d Kampfrunden\n", anzahl, runden);
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The battle stress run: many random battles (sides, relations, speeds including combat speed 0, retreats
+# and rounds ended without action), each played at the battle screen by scripted human companies, with
+# the field rules checked after every round and every battle required to reach one of its endings and
+# to hand the turn and the screen back to its host. Not part of CI; the normal test run plays a few seeds.
+#
+#   bash tools/battles.sh                 1000 battles, seeds 1 to 1000
+#   bash tools/battles.sh SEED            replays one seed
+#   bash tools/battles.sh SEED COUNT      COUNT battles from SEED on
+#
+# SELVARAN_BATTLES_LOG=FILE writes every battle's log (its log lines, messages, titles and boxes) to FILE.
+# BUILD_DIR chooses the build (default build/).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/tools/setup.sh"
+bash "$root/tools/build.sh" >/dev/null
+build="${BUILD_DIR:-$root/build}"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+if [ $# -ge 1 ]; then
+  export SELVARAN_BATTLES_SEED="$1" SELVARAN_BATTLES_COUNT="${2:-1}"
+fi
+export SELVARAN_BATTLES_SEED="${SELVARAN_BATTLES_SEED:-1}"
+export SELVARAN_BATTLES_COUNT="${SELVARAN_BATTLES_COUNT:-1000}"
+if [ -n "${SELVARAN_BATTLES_LOG:-}" ]; then
+  export SELVARAN_BATTLES_LOG="$(realpath -m "$SELVARAN_BATTLES_LOG")"
+fi
+cd "$build/bin"
+exec ./tests_soak --gtest_filter='LongBattles.*'
