@@ -3,7 +3,7 @@
 #include "app/Einstellungen.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 

@@ -1,7 +1,7 @@
 #include "battle/Schlachtfeld.h"
 
 #include "battle/War.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 
 #include <QMouseEvent>

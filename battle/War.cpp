@@ -15,7 +15,7 @@
 #include "planet/Planeten.h"
 #include "start/Wait.h"
 #include "system/Sol.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"

@@ -3,7 +3,7 @@
 #include "core/Spielstand.h"
 #include "planet/Planeten.h"
 #include "system/Sol.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 

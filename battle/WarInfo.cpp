@@ -7,7 +7,7 @@
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "planet/Fracht.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 

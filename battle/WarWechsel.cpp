@@ -4,7 +4,7 @@
 #include "core/Einheitenslot.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 

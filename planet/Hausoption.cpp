@@ -3,7 +3,7 @@
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Style.h"
 
 #include <QLabel>

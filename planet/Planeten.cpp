@@ -18,7 +18,7 @@
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"

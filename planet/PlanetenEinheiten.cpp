@@ -7,7 +7,7 @@
 #include "planet/Einheitenregeln.h"
 #include "planet/Fracht.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 

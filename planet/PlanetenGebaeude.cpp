@@ -9,7 +9,7 @@
 #include "planet/Bauregeln.h"
 #include "planet/Hausoption.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"

@@ -4,7 +4,7 @@
 #include "core/Spielstand.h"
 #include "planet/Bauen.h"
 #include "system/Sol.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"

@@ -6,7 +6,7 @@
 #include "planet/Planeten.h"
 #include "start/Start.h"
 #include "system/Wahl.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "start/SpielDatei.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"

@@ -1,6 +1,6 @@
 #include "start/Wait.h"
 
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 
 #include <QGuiApplication>

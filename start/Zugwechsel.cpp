@@ -15,7 +15,7 @@
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 
 #include <string>

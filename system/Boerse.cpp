@@ -6,7 +6,7 @@
 #include "planet/Planeten.h"
 #include "system/Boersenregeln.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"

@@ -7,7 +7,7 @@
 #include "system/Auktionskatalog.h"
 #include "system/Lieferung.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"

@@ -14,7 +14,7 @@
 #include "system/Sternkarte.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"

@@ -5,7 +5,7 @@
 #include "core/Spielstand.h"
 #include "system/Bankregeln.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"

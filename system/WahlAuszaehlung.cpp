@@ -4,7 +4,7 @@
 
 #include "core/Spielstand.h"
 #include "core/Zahlen.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 

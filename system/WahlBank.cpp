@@ -6,7 +6,7 @@
 #include "planet/Planeten.h"
 #include "system/Bankregeln.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Text.h"
 
 #include <QLabel>

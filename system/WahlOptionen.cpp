@@ -11,7 +11,7 @@
 #include "start/Start.h"
 #include "system/Inforegeln.h"
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 

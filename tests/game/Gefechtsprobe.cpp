@@ -162,8 +162,15 @@ private:
             for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
                 schaden += st.Schaden[p][slot] + 1000L * st.SchiffTyp[p][slot];
             }
-            zeile += " " + std::to_string(p) + ":" + std::to_string(st.Geldmittel[p < 5 ? p : 0]) + "/" +
-                     std::to_string(st.Ruf[p < 5 ? p : 0]) + "/" + std::to_string(schaden);
+            // Appended piece by piece: GCC 12 warns about the temporaries of one long concatenation at -O3.
+            zeile += ' ';
+            zeile += std::to_string(p);
+            zeile += ':';
+            zeile += std::to_string(st.Geldmittel[p < 5 ? p : 0]);
+            zeile += '/';
+            zeile += std::to_string(st.Ruf[p < 5 ? p : 0]);
+            zeile += '/';
+            zeile += std::to_string(schaden);
         }
         std::uint64_t feld = 0;
         for (int c = 1; c <= feld::Zellen; ++c) {
