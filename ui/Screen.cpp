@@ -1,7 +1,7 @@
 #include "ui/Screen.h"
 
 #include "ui/ClickLabel.h"
-#include "ui/Host.h"
+#include "app/Host.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
