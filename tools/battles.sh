@@ -11,11 +11,7 @@
 # SELVARAN_BATTLES_LOG=FILE writes every battle's log (its log lines, messages, titles and boxes) to FILE.
 # BUILD_DIR chooses the build (default build/).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/tools/setup.sh"
-bash "$root/tools/build.sh" >/dev/null
-build="${BUILD_DIR:-$root/build}"
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/headless.sh"
 if [ $# -ge 1 ]; then
   export SELVARAN_BATTLES_SEED="$1" SELVARAN_BATTLES_COUNT="${2:-1}"
 fi

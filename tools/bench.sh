@@ -3,11 +3,7 @@
 # each figure beside its goal. BENCH_REPETITIONS sets the repetitions per benchmark (default 5).
 # Exits non-zero when a figure that has a goal misses it.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/tools/setup.sh"
-bash "$root/tools/build.sh" >/dev/null
-build="${BUILD_DIR:-$root/build}"
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/headless.sh"
 reps="${BENCH_REPETITIONS:-5}"
 
 # name | goal in milliseconds (wall time) | what it measures

@@ -11,14 +11,7 @@
 # prints every scripted action. BUILD_DIR chooses the build (default build/); a sanitizer build (with
 # SANITIZE=1 BUILD_TYPE=Debug) plays the same games and reports the memory without judging it.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/tools/setup.sh"
-bash "$root/tools/build.sh" >/dev/null
-build="${BUILD_DIR:-$root/build}"
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tools/lsan.supp:print_suppressions=0}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+source "$(dirname "$0")/headless.sh"
 if [ $# -ge 1 ]; then
   export SELVARAN_SOAK_SEED="$1" SELVARAN_SOAK_SEEDS=1 SELVARAN_SOAK_ROUNDS="${2:-50}"
 fi
