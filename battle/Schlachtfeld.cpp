@@ -85,20 +85,21 @@ void Schlachtfeld::paintEvent(QPaintEvent* event)
     // Unit markers of the four companies.
     for (int firma = 1; firma <= Kampffeld::Firmen; ++firma) {
         painter.setPen(QPen(kMarkerFarben[firma], kMarkerBreite, Qt::SolidLine, Qt::FlatCap));
-        for (const Markerlinie& m : war_.Line[firma]) {
+        for (const Markerlinie& m : war_.feld().Line[firma]) {
             if (m.geladen && m.Visible) {
                 painter.drawLine(px(m.X1), px(m.Y1), px(m.X2) + kMarkerBreite, px(m.Y2));
             }
         }
     }
-    if (war_.Shape1.Visible) {
+    if (war_.feld().Shape1.Visible) {
         painter.setPen(QPen(QColor(255, 230, 90), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(px(war_.Shape1.Left), px(war_.Shape1.Top), kZellePx, kZellePx).adjusted(1, 1, -1, -1));
+        const Feldobjekt& rahmen = war_.feld().Shape1;
+        painter.drawRect(QRect(px(rahmen.Left), px(rahmen.Top), kZellePx, kZellePx).adjusted(1, 1, -1, -1));
     }
-    if (war_.Image2.Top > 0) {
+    if (war_.feld().Image2.Top > 0) {
         const QPixmap schuss = bilder.unit(bild::Schuss, QSize(kZellePx, kZellePx));
-        const QRect r(px(war_.Image2.Left), px(war_.Image2.Top), kZellePx, kZellePx);
+        const QRect r(px(war_.feld().Image2.Left), px(war_.feld().Image2.Top), kZellePx, kZellePx);
         if (schuss.isNull()) {
             painter.setBrush(QColor(255, 240, 120));
             painter.setPen(Qt::NoPen);
@@ -111,7 +112,7 @@ void Schlachtfeld::paintEvent(QPaintEvent* event)
 
 void Schlachtfeld::zelleMalen(QPainter& painter, int zelle)
 {
-    const Zelle& z = war_.Image1[zelle];
+    const Zelle& z = war_.feld().Image1[zelle];
     const QRect r = zellRechteck(zelle);
     const int b = z.Bild;
     if (b != bild::Keins) {
@@ -125,7 +126,7 @@ void Schlachtfeld::zelleMalen(QPainter& painter, int zelle)
             pixmap = bilder.unit(b, r.size());
         }
         if (pixmap.isNull()) {
-            ersatzMalen(painter, r, b, war_.FeldBesitzer[zelle]);
+            ersatzMalen(painter, r, b, war_.feld().FeldBesitzer[zelle]);
         } else {
             painter.drawPixmap(r, pixmap);
         }
@@ -184,7 +185,7 @@ void Schlachtfeld::mouseMoveEvent(QMouseEvent* event)
         letzteZelle_ = zelle;
         war_.Image1_MouseMove(zelle);
     }
-    const Zelle& z = war_.Image1[zelle];
+    const Zelle& z = war_.feld().Image1[zelle];
     setCursor(zeigerForm(z.MousePointer));
     setToolTip(QString::fromStdString(z.ToolTipText));
 }

@@ -143,7 +143,7 @@ War::War(ui::Host& host) : ui::Screen(host)
     Timer2.setInterval(kBlinkMs);
     connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 
-    Image2 = Feldobjekt{};
+    feld_.Image2 = Feldobjekt{};
     infoEinrichten();
 }
 
@@ -160,7 +160,7 @@ void War::sperreAufheben()
     --beschaeftigt_;
 }
 
-const std::string& War::schlachtOrt() const { return host_.state().Ansicht[KampfSpieler]; }
+const std::string& War::schlachtOrt() const { return host_.state().Ansicht[feld_.KampfSpieler]; }
 
 void War::feldZeichnen() { Feld->update(); }
 
@@ -169,12 +169,12 @@ bool War::einheitIn(int zelle, int& besitzer, int& slot) const
     if (!feld::imFeld(zelle)) {
         return false;
     }
-    const int b = Image1[zelle].Bild;
+    const int b = feld_.Image1[zelle].Bild;
     if (b == bild::Keins || b == bild::Asteroid || bild::istGebaeude(b) || b == bild::Container) {
         return false;
     }
-    besitzer = FeldBesitzer[zelle];
-    slot = SlotSchiff[zelle];
+    besitzer = feld_.FeldBesitzer[zelle];
+    slot = feld_.SlotSchiff[zelle];
     if (slot < 1 || slot > grenzen::BewegteSlots) {
         return false;
     }
@@ -204,7 +204,7 @@ void War::rebuild()
         return;
     }
     Timer1.stop();
-    feldAufstellen(st, host_.random(), *this);
+    feldAufstellen(st, host_.random(), feld_);
 
     const int planet = planetNummer(ort);
     if (planet == 0) {
@@ -271,7 +271,7 @@ void War::Image1_MouseDown(int index, int button)
 {
     Spielstand& st = s();
     // After a press the next mouse move counts again, also over the same cell.
-    Hilfswert3 = 0;
+    feld_.Hilfswert3 = 0;
     if (beschaeftigt() || Timer1.isActive() || !feld::imFeld(index)) {
         return;
     }
@@ -280,9 +280,9 @@ void War::Image1_MouseDown(int index, int button)
         return;
     }
     if (button == kRechts) {
-        AuswahlFeld = 0;
-        alleRahmenLoeschen();
-        Shape1.Visible = false;
+        feld_.AuswahlFeld = 0;
+        feld_.alleRahmenLoeschen();
+        feld_.Shape1.Visible = false;
         Label2.hide();
         feldZeichnen();
         return;
@@ -291,24 +291,25 @@ void War::Image1_MouseDown(int index, int button)
         return;
     }
     List2.clear();
-    const int slot = SlotSchiff[index];
+    const int slot = feld_.SlotSchiff[index];
     const int n = slot >= 1 && slot <= grenzen::BewegteSlots ? slot : grenzen::BewegteSlots + 1;
-    const bool bildDa = belegt(index);
-    const bool markiert = Image1[index].BorderStyle == 1;
+    const bool bildDa = feld_.belegt(index);
+    const bool markiert = feld_.Image1[index].BorderStyle == 1;
     if (n == grenzen::BewegteSlots + 1 && st.KampfModus < kampfmodus::Angriff) {
         return;
     }
     if (st.KampfModus >= kampfmodus::Angriff && !bildDa && !markiert) {
         return;
     }
-    if (FeldBesitzer[index] == a && bildDa && index == AuswahlFeld) {
+    if (feld_.FeldBesitzer[index] == a && bildDa && index == feld_.AuswahlFeld) {
         return;
     }
     if (st.KampfModus < kampfmodus::Angriff) {
         verlegungMarkieren(index);
         return;
     }
-    if (bildDa && SlotSchiff[index] == n && FeldBesitzer[index] == a && Image1[index].Bild != bild::Asteroid) {
+    if (bildDa && feld_.SlotSchiff[index] == n && feld_.FeldBesitzer[index] == a &&
+        feld_.Image1[index].Bild != bild::Asteroid) {
         if (st.SchiffTyp[a][n] == 0) {
             return;
         }
@@ -318,20 +319,20 @@ void War::Image1_MouseDown(int index, int button)
         return;
     }
     if (markiert) {
-        if (AuswahlFeld > 0) {
+        if (feld_.AuswahlFeld > 0) {
             ziehen(index);
         }
         return;
     }
     // A press on a foreign unit or a container needs a selected unit of the player.
-    if (AuswahlFeld == 0) {
+    if (feld_.AuswahlFeld == 0) {
         return;
     }
     int o = 0;
     int z = 0;
-    const int auswahlSlot = SlotSchiff[AuswahlFeld];
-    Spielerkampf kampf(st, *this, host_.random(), *this);
-    if (einheitIn(index, o, z) && o != a && !HatGefeuert[a][auswahlSlot]) {
+    const int auswahlSlot = feld_.SlotSchiff[feld_.AuswahlFeld];
+    Spielerkampf kampf(st, feld_, host_.random(), *this);
+    if (einheitIn(index, o, z) && o != a && !feld_.HatGefeuert[a][auswahlSlot]) {
         Sperre sperre(*this);
         kampf.angreifen(index, gewaehlteWaffen());
         return;
@@ -350,15 +351,15 @@ std::vector<Waffenwahl> War::gewaehlteWaffen() const
 
 void War::auswaehlen(int index)
 {
-    AuswahlFeld = index;
-    PosY = feld::zeile(index) + 1;
-    PosX = feld::spalte(index);
-    Shape1.Left = feld::Zellmass * PosX;
-    Shape1.Top = feld::Zellmass * PosY;
-    Shape1.Visible = true;
+    feld_.AuswahlFeld = index;
+    feld_.PosY = feld::zeile(index) + 1;
+    feld_.PosX = feld::spalte(index);
+    feld_.Shape1.Left = feld::Zellmass * feld_.PosX;
+    feld_.Shape1.Top = feld::Zellmass * feld_.PosY;
+    feld_.Shape1.Visible = true;
     reichweiteZeigen();
-    ZielX = 0;
-    ZielY = 0;
+    feld_.ZielX = 0;
+    feld_.ZielY = 0;
     waffenlisteFuellen();
 }
 
@@ -366,18 +367,18 @@ void War::reichweiteZeigen()
 {
     Spielstand& st = s();
     const int a = st.AktuellerSpieler;
-    const int u = SlotSchiff[AuswahlFeld];
-    kampfregeln::reichweiteMarkieren(*this, AuswahlFeld, kampfregeln::bewegungsbudget(st, *this, a, u));
+    const int u = feld_.SlotSchiff[feld_.AuswahlFeld];
+    kampfregeln::reichweiteMarkieren(feld_, feld_.AuswahlFeld, kampfregeln::bewegungsbudget(st, feld_, a, u));
 }
 
 void War::waffenlisteFuellen()
 {
     Spielstand& st = s();
     const int a = st.AktuellerSpieler;
-    const int u = SlotSchiff[AuswahlFeld];
+    const int u = feld_.SlotSchiff[feld_.AuswahlFeld];
     List1.clear();
     List1Slots.clear();
-    if (HatGefeuert[a][u]) {
+    if (feld_.HatGefeuert[a][u]) {
         return;
     }
     for (int k = 1; k <= grenzen::Ausstattung; ++k) {
@@ -399,40 +400,40 @@ void War::ziehen(int index)
 {
     Spielstand& st = s();
     const int a = st.AktuellerSpieler;
-    if (belegt(index)) {
+    if (feld_.belegt(index)) {
         int o = 0;
         int z = 0;
         if (!einheitIn(index, o, z)) {
             return;
         }
     }
-    const int start = AuswahlFeld;
-    PosX = feld::spalte(start);
-    PosY = feld::zeile(start);
-    ZielX = feld::spalte(index);
-    ZielY = feld::zeile(index);
-    if (PosX != ZielX || PosY != ZielY) {
-        Shape1.Visible = false;
-        Image1[index].Bild = bild::Keins;
-        alleRahmenLoeschen();
-        Zaehler6 = SlotSchiff[start];
-        Hilfswert1 = FeldBesitzer[start];
-        Image1[start].Bild = bild::Keins;
-        Zaehler4 = 1;
+    const int start = feld_.AuswahlFeld;
+    feld_.PosX = feld::spalte(start);
+    feld_.PosY = feld::zeile(start);
+    feld_.ZielX = feld::spalte(index);
+    feld_.ZielY = feld::zeile(index);
+    if (feld_.PosX != feld_.ZielX || feld_.PosY != feld_.ZielY) {
+        feld_.Shape1.Visible = false;
+        feld_.Image1[index].Bild = bild::Keins;
+        feld_.alleRahmenLoeschen();
+        feld_.Zaehler6 = feld_.SlotSchiff[start];
+        feld_.Hilfswert1 = feld_.FeldBesitzer[start];
+        feld_.Image1[start].Bild = bild::Keins;
+        feld_.Zaehler4 = 1;
         zugAbwarten();
-        const int einheit = static_cast<int>(Zaehler6);
-        const int ziel = feld::zelle(PosX, PosY);
+        const int einheit = static_cast<int>(feld_.Zaehler6);
+        const int ziel = feld::zelle(feld_.PosX, feld_.PosY);
         if (a >= 1 && a <= Kampffeld::Firmen) {
-            markerSetzen(a, einheit, ziel);
+            feld_.markerSetzen(a, einheit, ziel);
         }
-        SlotSchiff[start] = 0;
-        FeldBesitzer[start] = 0;
-        AuswahlFeld = ziel;
-        SlotSchiff[ziel] = static_cast<std::uint8_t>(einheit);
-        FeldBesitzer[ziel] = static_cast<std::uint8_t>(Hilfswert1);
-        Shape1.Left = feld::Zellmass * PosX;
-        Shape1.Top = feld::Zellmass * (PosY + 1);
-        Shape1.Visible = true;
+        feld_.SlotSchiff[start] = 0;
+        feld_.FeldBesitzer[start] = 0;
+        feld_.AuswahlFeld = ziel;
+        feld_.SlotSchiff[ziel] = static_cast<std::uint8_t>(einheit);
+        feld_.FeldBesitzer[ziel] = static_cast<std::uint8_t>(feld_.Hilfswert1);
+        feld_.Shape1.Left = feld::Zellmass * feld_.PosX;
+        feld_.Shape1.Top = feld::Zellmass * (feld_.PosY + 1);
+        feld_.Shape1.Visible = true;
     }
     rueckzugPruefen(false);
     feldZeichnen();
@@ -443,7 +444,7 @@ void War::zugAbwarten()
     Sperre sperre(*this);
     ui::Platform& platform = host_.platform();
     Timer1.start();
-    while ((PosX != ZielX || PosY != ZielY) && !platform.ending()) {
+    while ((feld_.PosX != feld_.ZielX || feld_.PosY != feld_.ZielY) && !platform.ending()) {
         const int vorher = timerTicks_;
         platform.pause(kTaktMs);
         // Where the pause ran no timer (tests), the tick runs here.
@@ -457,7 +458,7 @@ void War::zugAbwarten()
 void War::Timer1_Timer()
 {
     ++timerTicks_;
-    if (zugSchritt(s(), *this)) {
+    if (zugSchritt(s(), feld_)) {
         feldZeichnen();
     }
 }
@@ -473,7 +474,7 @@ void War::rueckzugPruefen(bool nachSchuss)
     const Spielstand& st = host_.state();
     const int a = st.AktuellerSpieler;
     for (int c = 1; c <= feld::Zellen; ++c) {
-        const int o = FeldBesitzer[c];
+        const int o = feld_.FeldBesitzer[c];
         if (o == 0) {
             continue;
         }
@@ -506,7 +507,7 @@ void War::Command1_Click()
         if (platform.messageBox("Alle Schiffe zurückziehen ?", ui::Buttons::YesNo) != ui::Answer::Yes) {
             return;
         }
-        Zurueckgezogen[a] = true;
+        feld_.Zurueckgezogen[a] = true;
         if (host_.random().wuerfel(2) == 1) {
             Sperre sperre(*this);
             platform.playSound("withdraw.wav", true);
@@ -514,7 +515,7 @@ void War::Command1_Click()
         Wechsel();
         return;
     }
-    alleRahmenLoeschen();
+    feld_.alleRahmenLoeschen();
     List1.clear();
     List1Slots.clear();
     if (st.KampfModus != kampfmodus::Angriff) {
@@ -523,7 +524,7 @@ void War::Command1_Click()
             return;
         }
         st.KampfModus = kampfmodus::Angriff;
-        Zaehler4 = 0;
+        feld_.Zaehler4 = 0;
         Label1.hide();
         Label2.hide();
         Command2.setVisible(true);
@@ -532,13 +533,13 @@ void War::Command1_Click()
         st.KampfModus = kampfmodus::Keiner;
         // The fight is over: the screen, and with it the turn, belongs to the host again, also when
         // another human side at the site ended it in its own round.
-        st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
+        st.AktuellerSpieler = static_cast<std::uint8_t>(feld_.KampfSpieler);
         Command2.setEnabled(false);
         Label1.show();
-        Shape1.Visible = false;
+        feld_.Shape1.Visible = false;
     }
-    AuswahlFeld = 0;
-    Shape1.Visible = false;
+    feld_.AuswahlFeld = 0;
+    feld_.Shape1.Visible = false;
     feldZeichnen();
 }
 
@@ -555,15 +556,15 @@ void War::verlegungMarkieren(int index)
 {
     Spielstand& st = s();
     const int a = st.AktuellerSpieler;
-    const int slot = SlotSchiff[index];
-    if (FeldBesitzer[index] != a || !belegt(index) || slot < 1 || slot > grenzen::BewegteSlots ||
+    const int slot = feld_.SlotSchiff[index];
+    if (feld_.FeldBesitzer[index] != a || !feld_.belegt(index) || slot < 1 || slot > grenzen::BewegteSlots ||
         st.SchiffReise[a][slot] == 0) {
         return;
     }
-    Image1[index].BorderStyle = Image1[index].BorderStyle == 1 ? 0 : 1;
+    feld_.Image1[index].BorderStyle = feld_.Image1[index].BorderStyle == 1 ? 0 : 1;
     bool einer = false;
     for (int c = 1; c <= feld::Zellen; ++c) {
-        einer = einer || Image1[c].BorderStyle == 1;
+        einer = einer || feld_.Image1[c].BorderStyle == 1;
     }
     Label2.setVisible(einer);
     feldZeichnen();
@@ -574,16 +575,16 @@ void War::Timer2_Timer()
     const Spielstand& st = host_.state();
     bool geaendert = false;
     for (int c = 1; c <= feld::Zellen; ++c) {
-        const int o = FeldBesitzer[c];
-        const int slot = SlotSchiff[c];
+        const int o = feld_.FeldBesitzer[c];
+        const int slot = feld_.SlotSchiff[c];
         if (o < 1 || o > st.Spieleranzahl || slot < 1 || slot > grenzen::BewegteSlots || st.SchiffTyp[o][slot] == 0) {
             continue;
         }
-        Markerlinie& m = marker(o, slot);
+        Markerlinie& m = feld_.marker(o, slot);
         if (!m.geladen) {
             continue;
         }
-        const bool fertig = HatGefeuert[o][slot] || st.KampfModus < kampfmodus::Angriff;
+        const bool fertig = feld_.HatGefeuert[o][slot] || st.KampfModus < kampfmodus::Angriff;
         const bool sichtbar = !fertig && o == st.AktuellerSpieler ? !m.Visible : true;
         geaendert = geaendert || sichtbar != m.Visible;
         m.Visible = sichtbar;
@@ -598,7 +599,7 @@ void War::kampfVorbei()
     s().KampfModus = kampfmodus::Keiner;
     Command2.hide();
     Label1.show();
-    Shape1.Visible = false;
+    feld_.Shape1.Visible = false;
     Command1.setText(ui::qs(kAngriffsmodus));
     feldZeichnen();
 }

@@ -22,9 +22,9 @@ struct Spielstand;
 // The battle screen: the tactical field of one location with every side's units, where the
 // player selects, moves, attacks, rams and retreats, and ends his combat rounds. It serves as a
 // plain view of a location too, where units are marked for a travel order.
-// The battle values live in the Kampffeld it is built on; the field is one painted widget. It shows
-// the other sides' rounds as their Kampfanzeige.
-class War : public ui::Screen, public Kampffeld, public Spieleranzeige {
+// The battle values live in the Kampffeld it owns; the field is one painted widget. It shows the
+// other sides' rounds as their Kampfanzeige.
+class War : public ui::Screen, public Spieleranzeige {
     Q_OBJECT
 public:
     explicit War(ui::Host& host);
@@ -39,6 +39,9 @@ public:
     void Wechsel();
 
     ui::Host& host() { return host_; }
+    // The cell model of the battle on this screen, which the rules and the painted field work on.
+    Kampffeld& feld() { return feld_; }
+    const Kampffeld& feld() const { return feld_; }
     // Repaints the field after its model changed.
     void feldZeichnen();
 
@@ -172,6 +175,7 @@ private:
     // Ends one busy mark; the last one first lets the input that arrived meanwhile pass, ignored.
     void sperreAufheben();
 
+    Kampffeld feld_;
     int beschaeftigt_ = 0;
     int timerTicks_ = 0;
 };

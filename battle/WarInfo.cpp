@@ -88,52 +88,53 @@ void War::Image1_MouseMove(int index)
     const int a = st.AktuellerSpieler;
     // Nothing is shown while a move is animated or another side plays, nor twice for one cell.
     if (Timer1.isActive() || a < partei::ErsteFirma || a > st.Spieleranzahl || !feld::imFeld(index) ||
-        index == Hilfswert3) {
+        index == feld_.Hilfswert3) {
         return;
     }
-    Hilfswert3 = index;
-    const bool bildDa = belegt(index);
+    feld_.Hilfswert3 = index;
+    const bool bildDa = feld_.belegt(index);
     if (!bildDa) {
         Label5.clear();
         Label6.clear();
     }
-    if (AuswahlFeld == 0 && (!bildDa || index == InfoFeld)) {
+    if (feld_.AuswahlFeld == 0 && (!bildDa || index == feld_.InfoFeld)) {
         List1.clear();
         List1Slots.clear();
     }
     if (bildDa) {
-        const feldinfo::Einheitentafel tafel = feldinfo::tafel(st, *this, index, a);
+        const feldinfo::Einheitentafel tafel = feldinfo::tafel(st, feld_, index, a);
         faerben(Label4, tafel.farbe);
         einpassen(Label3, ui::qs(tafel.name), Label4.font().pointSizeF());
         Label4.setText(ui::qs(tafel.besitzer));
         Label5.setText(ui::lines(tafel.panzerung));
         Label6.setText(ui::qs(tafel.pilot));
-        if (AuswahlFeld == 0) {
+        if (feld_.AuswahlFeld == 0) {
             // Any unit's equipment can be looked at this way, a hostile one's too.
             List1.clear();
             List1Slots.clear();
-            for (const feldinfo::Eintrag& e : feldinfo::ausstattung(st, *this, index)) {
+            for (const feldinfo::Eintrag& e : feldinfo::ausstattung(st, feld_, index)) {
                 List1.addItem(ui::qs(e.name));
                 List1Slots.push_back(e.slot);
             }
         }
-        const bool ziel = FeldBesitzer[index] != a && AuswahlFeld > 0 && st.KampfModus > kampfmodus::Ansicht &&
-                          feldinfo::typIn(st, *this, index) != 0;
+        const bool ziel = feld_.FeldBesitzer[index] != a && feld_.AuswahlFeld > 0 &&
+                          st.KampfModus > kampfmodus::Ansicht && feldinfo::typIn(st, feld_, index) != 0;
         if (ziel) {
-            ZielX = feld::spalte(index);
-            ZielY = feld::zeile(index) + 1;
+            feld_.ZielX = feld::spalte(index);
+            feld_.ZielY = feld::zeile(index) + 1;
             std::vector<feldinfo::Listeneintrag> liste;
             for (int i = 0; i < List1.count(); ++i) {
                 liste.push_back({ui::ss(List1.item(i)->text()), List1.item(i)->isSelected()});
             }
-            const bool gefeuert = HatGefeuert[a][SlotSchiff[AuswahlFeld]];
-            Image1[index].MousePointer = feldinfo::zielzeiger(liste, feldinfo::abstand(AuswahlFeld, index), gefeuert);
+            const bool gefeuert = feld_.HatGefeuert[a][feld_.SlotSchiff[feld_.AuswahlFeld]];
+            feld_.Image1[index].MousePointer =
+                feldinfo::zielzeiger(liste, feldinfo::abstand(feld_.AuswahlFeld, index), gefeuert);
         }
     } else {
         Label3.clear();
         Label4.clear();
     }
-    InfoFeld = index;
+    feld_.InfoFeld = index;
 }
 
 void War::List1_DblClick()
@@ -146,9 +147,9 @@ void War::List1_DblClick()
     int munition = 0;
     int abgefeuert = 0;
     // The shots left are those of the selected unit; a hovered unit's list shows the names alone.
-    if (AuswahlFeld > 0 && zeile < static_cast<int>(List1Slots.size())) {
+    if (feld_.AuswahlFeld > 0 && zeile < static_cast<int>(List1Slots.size())) {
         const int a = st.AktuellerSpieler;
-        const int u = SlotSchiff[AuswahlFeld];
+        const int u = feld_.SlotSchiff[feld_.AuswahlFeld];
         const int slot = List1Slots[static_cast<std::size_t>(zeile)];
         if (a >= 0 && a <= grenzen::Parteien && u <= grenzen::Slots) {
             munition = st.Munition[a][u][slot];
@@ -162,10 +163,10 @@ void War::Image1_DblClick(int index)
 {
     const Spielstand& st = s();
     const int a = st.AktuellerSpieler;
-    if (!feld::imFeld(index) || a < partei::ErsteFirma || a > st.Spieleranzahl || FeldBesitzer[index] != a) {
+    if (!feld::imFeld(index) || a < partei::ErsteFirma || a > st.Spieleranzahl || feld_.FeldBesitzer[index] != a) {
         return;
     }
-    const int u = SlotSchiff[index];
+    const int u = feld_.SlotSchiff[index];
     if (u > grenzen::Slots) {
         return;
     }

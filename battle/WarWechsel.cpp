@@ -25,7 +25,7 @@ void War::rueckzugstitelSetzen(int seite)
     // again when nobody is left to fight. The aliens (party 0) never count as another company.
     if (ui::ss(Command1.text()) == kAngriffsmodus) {
         for (int c = 1; c <= feld::Zellen; ++c) {
-            if (SlotSchiff[c] != 0 && !asteroid(c) && st.Feindschaft[seite][FeldBesitzer[c]] > 0) {
+            if (feld_.SlotSchiff[c] != 0 && !feld_.asteroid(c) && st.Feindschaft[seite][feld_.FeldBesitzer[c]] > 0) {
                 Command1.setText(ui::qs(kRueckzug));
                 break;
             }
@@ -37,7 +37,8 @@ void War::rueckzugstitelSetzen(int seite)
             int o = 0;
             int slot = 0;
             const bool einheit = einheitIn(c, o, slot) && o >= partei::ErsteFirma && o <= st.Spieleranzahl && o != seite;
-            const bool feind = SlotSchiff[c] != 0 && !asteroid(c) && st.Feindschaft[seite][FeldBesitzer[c]] > 0;
+            const bool feind =
+                feld_.SlotSchiff[c] != 0 && !feld_.asteroid(c) && st.Feindschaft[seite][feld_.FeldBesitzer[c]] > 0;
             gegner = einheit || feind;
         }
         if (!gegner) {
@@ -63,8 +64,8 @@ void War::Wechsel()
         // Round start: every unit is fresh, and no magazine counts more shots than it holds.
         for (int o = 0; o <= grenzen::Parteien; ++o) {
             for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-                SchritteGenutzt[o][slot] = 0;
-                HatGefeuert[o][slot] = false;
+                feld_.SchritteGenutzt[o][slot] = 0;
+                feld_.HatGefeuert[o][slot] = false;
                 for (int k = 1; k <= grenzen::Ausstattung; ++k) {
                     std::int16_t& abgefeuert = st.Abgefeuert[o][slot][k];
                     const std::int16_t munition = st.Munition[o][slot][k];
@@ -75,8 +76,8 @@ void War::Wechsel()
             }
         }
         const int beendet = st.AktuellerSpieler;
-        AuswahlFeld = 0;
-        alleRahmenLoeschen();
+        feld_.AuswahlFeld = 0;
+        feld_.alleRahmenLoeschen();
 
         // The next side present, cyclically after the one that ended; that one comes last.
         bool gefunden = false;
@@ -95,10 +96,10 @@ void War::Wechsel()
         rueckzugstitelSetzen(seite);
 
         const bool mensch = seite >= 1 && seite <= st.Spieleranzahl;
-        if (Zurueckgezogen[seite]) {
+        if (feld_.Zurueckgezogen[seite]) {
             // A retreat always ends, so its passes never count toward the guard.
             computerRunden = 0;
-            Gegnerrunde rueckzug(st, *this, host_.random(), *this);
+            Gegnerrunde rueckzug(st, feld_, host_.random(), *this);
             if (rueckzug.rueckzugRunde() == Gegnerrunde::Ausgang::Weiter) {
                 continue;
             }
@@ -121,13 +122,13 @@ void War::Wechsel()
                 kampfVorbei();
                 // The fight is over for the screen: it belongs to the host again, whichever human
                 // side was left on the field, and "Zurück" follows the host's view.
-                st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
+                st.AktuellerSpieler = static_cast<std::uint8_t>(feld_.KampfSpieler);
             }
         }
         if (!st.SchiffeGewaehlt) {
             break;
         }
-        Shape1.Visible = false;
+        feld_.Shape1.Visible = false;
         if (mensch) {
             platform.beep();
             break;
@@ -135,7 +136,7 @@ void War::Wechsel()
         if (++computerRunden > 2 * kSeiten) {
             break;
         }
-        Gegnerrunde runde(st, *this, host_.random(), *this);
+        Gegnerrunde runde(st, feld_, host_.random(), *this);
         if (runde.computerRunde() == Gegnerrunde::Ausgang::Zurueck) {
             // The battle ended inside a unit's action, or the program is ending.
             feldZeichnen();
@@ -144,15 +145,15 @@ void War::Wechsel()
     }
 
     // Closing step: the acting unit's marker sits under its cell.
-    const int slot = AuswahlFeld > 0 ? SlotSchiff[AuswahlFeld] : 0;
-    const int besitzer = AuswahlFeld > 0 ? FeldBesitzer[AuswahlFeld] : 0;
+    const int slot = feld_.AuswahlFeld > 0 ? feld_.SlotSchiff[feld_.AuswahlFeld] : 0;
+    const int besitzer = feld_.AuswahlFeld > 0 ? feld_.FeldBesitzer[feld_.AuswahlFeld] : 0;
     if (slot >= 1 && slot <= grenzen::BewegteSlots && besitzer >= 1 && besitzer <= Kampffeld::Firmen) {
-        markerSetzen(besitzer, slot, AuswahlFeld);
+        feld_.markerSetzen(besitzer, slot, feld_.AuswahlFeld);
     }
-    AuswahlFeld = 0;
+    feld_.AuswahlFeld = 0;
     // No human side left at the site to take the screen: the fight is over for it.
     if (st.AktuellerSpieler == 0 || st.AktuellerSpieler > st.Spieleranzahl) {
-        st.AktuellerSpieler = static_cast<std::uint8_t>(KampfSpieler);
+        st.AktuellerSpieler = static_cast<std::uint8_t>(feld_.KampfSpieler);
         kampfVorbei();
     }
     feldZeichnen();

@@ -57,7 +57,7 @@ void BM_WarAufbauen(benchmark::State& state)
     War& war = app.war();
     for (auto _ : state) {
         war.rebuild();
-        benchmark::DoNotOptimize(war.AuswahlFeld);
+        benchmark::DoNotOptimize(war.feld().AuswahlFeld);
     }
 }
 BENCHMARK(BM_WarAufbauen)->Unit(benchmark::kMicrosecond);

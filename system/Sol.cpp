@@ -574,12 +574,12 @@ std::vector<int> Sol::planetAuswahl() { return host_.planeten().gewaehlteSlots()
 // The units of the current company that the player marked for relocation on the battle field.
 std::vector<int> Sol::kampfAuswahl()
 {
-    const War& war = host_.war();
+    const Kampffeld& kampffeld = host_.war().feld();
     const int c = host_.state().AktuellerSpieler;
     std::vector<int> einheiten;
     for (int zelle = 1; zelle <= feld::Zellen; ++zelle) {
-        const int slot = war.SlotSchiff[zelle];
-        if (war.Image1[zelle].BorderStyle == 1 && war.FeldBesitzer[zelle] == c && slot >= 1
+        const int slot = kampffeld.SlotSchiff[zelle];
+        if (kampffeld.Image1[zelle].BorderStyle == 1 && kampffeld.FeldBesitzer[zelle] == c && slot >= 1
             && slot <= grenzen::BewegteSlots) {
             einheiten.push_back(slot);
         }

@@ -55,19 +55,19 @@ TEST_F(AngriffTest, TrefferUndFehlschussImProtokoll)
     war().Image1_MouseDown(kStart + 2, kLinks);
     EXPECT_EQ(protokoll(), (std::vector<std::string>{"Attackiere Piraten-Clan", "Laser  71% HIT"}));
     EXPECT_EQ(state().Schaden[5][1], 2);
-    EXPECT_TRUE(war().HatGefeuert[1][1]);
+    EXPECT_TRUE(war().feld().HatGefeuert[1][1]);
     EXPECT_EQ(war().List1.count(), 0);
     EXPECT_EQ(ui::ss(war().Label5.text()), "Panzerung\n 8 /  10");
     EXPECT_EQ(state().Feindschaft[5][1], 11.0f);
 
-    war().HatGefeuert[1][1] = false;
+    war().feld().HatGefeuert[1][1] = false;
     neuWaehlen();
     random().script({0.8});
     war().Image1_MouseDown(kStart + 2, kLinks);
     EXPECT_EQ(protokoll(), (std::vector<std::string>{"Attackiere Piraten-Clan", "Laser  71% MISS"}));
     EXPECT_EQ(state().Schaden[5][1], 2);
     // The range is marked again after firing.
-    EXPECT_EQ(war().Image1[kStart - 1].BorderStyle, 1);
+    EXPECT_EQ(war().feld().Image1[kStart - 1].BorderStyle, 1);
 }
 
 TEST_F(AngriffTest, TrefferchanceNachPilotUndAusweichen)
@@ -107,7 +107,7 @@ TEST_F(AngriffTest, ZehnPanzerplattenHaltenEinenTrefferAus)
         state().SchiffAusstattung[5][1][k] = "Teflonpanzerung";
     }
     kampf({"Laser"}, kStart + 2, 11);
-    EXPECT_EQ(war().Struktur[5][1], 32767);
+    EXPECT_EQ(war().feld().Struktur[5][1], 32767);
     random().script({0.0});
     war().Image1_MouseDown(kStart + 2, kLinks);
     EXPECT_EQ(protokoll().back(), "Laser  71% HIT");
@@ -142,7 +142,7 @@ TEST_F(AngriffTest, ReichweiteUndDiagonale)
         alleWaffenWaehlen();
         random().script({0.99, 0.99});
         war().Image1_MouseDown(f.ziel, kLinks);
-        EXPECT_EQ(war().HatGefeuert[1][1], f.feuert);
+        EXPECT_EQ(war().feld().HatGefeuert[1][1], f.feuert);
         random().script({});
         checkLeftOver_ = false;
     }
@@ -153,7 +153,7 @@ TEST_F(AngriffTest, WerferOhneMunitionFeuertNie)
     kampf({"Arrow-Werfer"});
     alleWaffenWaehlen();
     war().Image1_MouseDown(kStart + 2, kLinks);
-    EXPECT_FALSE(war().HatGefeuert[1][1]);
+    EXPECT_FALSE(war().feld().HatGefeuert[1][1]);
     EXPECT_EQ(state().Abgefeuert[1][1][1], 0);
 }
 
@@ -176,12 +176,12 @@ TEST_F(AngriffTest, BombenNurGegenStehendeZiele)
     kampf({"250 kg Bombe"}, kStart + 1);
     alleWaffenWaehlen();
     war().Image1_MouseDown(kStart + 1, kLinks);
-    EXPECT_FALSE(war().HatGefeuert[1][1]);
+    EXPECT_FALSE(war().feld().HatGefeuert[1][1]);
 
     state().SchiffGefecht[5][1] = 0;
     random().script({0.0});
     war().Image1_MouseDown(kStart + 1, kLinks);
-    EXPECT_TRUE(war().HatGefeuert[1][1]);
+    EXPECT_TRUE(war().feld().HatGefeuert[1][1]);
     EXPECT_EQ(state().Abgefeuert[1][1][1], 1);
 }
 
@@ -191,19 +191,19 @@ TEST_F(AngriffTest, RammenZerstoertDasZiel)
     einheit(1, 2, 5);
     kampf({}, kStart + 21, 5);
     state().Schaden[5][1] = 10;
-    ASSERT_EQ(war().Struktur[5][1], 25);
+    ASSERT_EQ(war().feld().Struktur[5][1], 25);
     platform().answer(ui::Answer::Yes, "Feind rammen ?");
     random().script({0.9, 0.9, 0.9, 0.9});
     war().Image1_MouseDown(kStart + 21, kLinks);
     EXPECT_EQ(state().SchiffTyp[1][1], 0);
     EXPECT_EQ(state().SchiffOrt[1][1], "");
-    EXPECT_FALSE(war().belegt(kStart));
-    EXPECT_EQ(war().SlotSchiff[kStart], 0);
-    EXPECT_EQ(war().FeldBesitzer[kStart], 0);
-    EXPECT_EQ(war().AuswahlFeld, 0);
+    EXPECT_FALSE(war().feld().belegt(kStart));
+    EXPECT_EQ(war().feld().SlotSchiff[kStart], 0);
+    EXPECT_EQ(war().feld().FeldBesitzer[kStart], 0);
+    EXPECT_EQ(war().feld().AuswahlFeld, 0);
     EXPECT_EQ(state().SchiffTyp[5][1], 0);
-    EXPECT_FALSE(war().belegt(kStart + 21));
-    EXPECT_FALSE(war().HatGefeuert[1][1]);
+    EXPECT_FALSE(war().feld().belegt(kStart + 21));
+    EXPECT_FALSE(war().feld().HatGefeuert[1][1]);
 }
 
 TEST_F(AngriffTest, ZweiFelderEntferntWirdNichtGerammt)
@@ -211,7 +211,7 @@ TEST_F(AngriffTest, ZweiFelderEntferntWirdNichtGerammt)
     kampf({}, kStart + 2);
     war().Image1_MouseDown(kStart + 2, kLinks);
     EXPECT_EQ(protokoll(), std::vector<std::string>{"Attackiere Piraten-Clan"});
-    EXPECT_FALSE(war().HatGefeuert[1][1]);
+    EXPECT_FALSE(war().feld().HatGefeuert[1][1]);
 }
 
 TEST_F(AngriffTest, OhneReisetempoKeinRammen)
@@ -241,13 +241,13 @@ TEST_F(AngriffTest, FeindseligkeitsfrageEinmalProPartei)
     state().Feindschaft[5][1] = 0;
     platform().answer(ui::Answer::No, "nicht Ihnen nicht feindlich gesinnt");
     war().Image1_MouseDown(kStart + 2, kLinks);
-    EXPECT_FALSE(war().HatGefeuert[1][1]);
+    EXPECT_FALSE(war().feld().HatGefeuert[1][1]);
     EXPECT_FALSE(state().Angriffsbestaetigt[1][5]);
     platform().answer(ui::Answer::Yes, "Trotzdem angreifen ?");
     random().script({0.99});
     war().Image1_MouseDown(kStart + 2, kLinks);
     EXPECT_TRUE(state().Angriffsbestaetigt[1][5]);
-    EXPECT_TRUE(war().HatGefeuert[1][1]);
+    EXPECT_TRUE(war().feld().HatGefeuert[1][1]);
 }
 
 TEST_F(AngriffTest, PiratErbringtPraemie)
@@ -361,20 +361,20 @@ TEST_F(AngriffTest, PiratenShuttleHinterlaesstLadung)
     // Hit, cheer none, good 3, amount Int((0.5 x 200 + 50) / 50) x 50 = 150, reputation, no sound.
     random().script({0.0, 0.9, 0.4, 0.5, 0.0, 0.9});
     state().SchiffGefecht[5][1] = 5;
-    war().Struktur[5][1] = 10;
+    war().feld().Struktur[5][1] = 10;
     war().Image1_MouseDown(kStart + 2, kLinks);
-    EXPECT_EQ(war().Image1[kStart + 2].Bild, bild::Container);
-    EXPECT_EQ(war().Feldladung[kStart + 2][3], 150);
-    EXPECT_EQ(war().Feldladung[kStart + 2][1], 0);
+    EXPECT_EQ(war().feld().Image1[kStart + 2].Bild, bild::Container);
+    EXPECT_EQ(war().feld().Feldladung[kStart + 2][3], 150);
+    EXPECT_EQ(war().feld().Feldladung[kStart + 2][1], 0);
 }
 
 class AufnahmeTest : public AngriffTest {
 protected:
     void container(int zelle, std::array<int, 7> ladung)
     {
-        war().Image1[zelle].Bild = bild::Container;
+        war().feld().Image1[zelle].Bild = bild::Container;
         for (int g = 1; g <= 6; ++g) {
-            war().Feldladung[zelle][g] = static_cast<std::int16_t>(ladung[g]);
+            war().feld().Feldladung[zelle][g] = static_cast<std::int16_t>(ladung[g]);
         }
     }
 };
@@ -408,9 +408,9 @@ TEST_F(AufnahmeTest, Meldungen)
         EXPECT_EQ(state().Fracht[1][1][1], f.stahl);
         ASSERT_FALSE(platform().boxes.empty());
         EXPECT_EQ(platform().boxes.back().icon, ui::Icon::Information);
-        EXPECT_EQ(war().belegt(kStart + 21), f.bleibt);
+        EXPECT_EQ(war().feld().belegt(kStart + 21), f.bleibt);
         if (!f.bleibt) {
-            EXPECT_EQ(war().Feldladung[kStart + 21][1], 0);
+            EXPECT_EQ(war().feld().Feldladung[kStart + 21][1], 0);
         }
     }
 }

@@ -23,7 +23,7 @@ TEST_F(Aufstellung, HostLinksAndereRechts)
         ASSERT_NE(c, 0);
         EXPECT_GE(feld::spalte(c), 2);
         EXPECT_LE(feld::spalte(c), 5);
-        EXPECT_EQ(war().Image1[c].Bild, state().SchiffTyp[o][slot]);
+        EXPECT_EQ(war().feld().Image1[c].Bild, state().SchiffTyp[o][slot]);
     }
     EXPECT_EQ(feld::zeile(zelleVon(1, 1)), 2);
     EXPECT_EQ(feld::zeile(zelleVon(1, 2)), 3);
@@ -33,16 +33,16 @@ TEST_F(Aufstellung, HostLinksAndereRechts)
         EXPECT_GE(feld::spalte(c), 10);
         EXPECT_LE(feld::spalte(c), 18);
         const int typ = state().SchiffTyp[o][slot];
-        EXPECT_EQ(war().Image1[c].Bild, war().Blickrichtung[c] ? typ + 1 : typ);
+        EXPECT_EQ(war().feld().Image1[c].Bild, war().feld().Blickrichtung[c] ? typ + 1 : typ);
     }
     EXPECT_EQ(zelleVon(5, 2), 0);
-    EXPECT_EQ(war().KampfSpieler, 1);
-    EXPECT_EQ(war().Struktur[1][1], 25);
-    EXPECT_EQ(war().Struktur[5][1], 10);
-    EXPECT_TRUE(war().Line[1][1].Visible);
-    EXPECT_EQ(war().Line[1][1].Y1, war().Line[1][1].Y2);
-    EXPECT_EQ(war().Line[1][1].Y1, feld::oben(zelleVon(1, 1)) + 15);
-    EXPECT_EQ(war().Line[1][1].X2 - war().Line[1][1].X1, 80);
+    EXPECT_EQ(war().feld().KampfSpieler, 1);
+    EXPECT_EQ(war().feld().Struktur[1][1], 25);
+    EXPECT_EQ(war().feld().Struktur[5][1], 10);
+    EXPECT_TRUE(war().feld().Line[1][1].Visible);
+    EXPECT_EQ(war().feld().Line[1][1].Y1, war().feld().Line[1][1].Y2);
+    EXPECT_EQ(war().feld().Line[1][1].Y1, feld::oben(zelleVon(1, 1)) + 15);
+    EXPECT_EQ(war().feld().Line[1][1].X2 - war().feld().Line[1][1].X1, 80);
 }
 
 TEST_F(Aufstellung, ComputerEinheitenStartenUnbeschaedigt)
@@ -61,7 +61,7 @@ TEST_F(Aufstellung, ComputerEinheitenStartenUnbeschaedigt)
     EXPECT_EQ(state().Schaden[5][1], 0);
     EXPECT_EQ(state().Abgefeuert[5][1][3], 0);
     EXPECT_EQ(state().Schaden[0][2], 4);
-    EXPECT_EQ(war().Struktur[0][2], 50);
+    EXPECT_EQ(war().feld().Struktur[0][2], 50);
 }
 
 TEST_F(Aufstellung, StationUndRegierungssitzInZelle19)
@@ -71,7 +71,7 @@ TEST_F(Aufstellung, StationUndRegierungssitzInZelle19)
     state().Ansicht[1] = "2 - TARD";
     aufstellen();
     EXPECT_EQ(zelleVon(6, 1), 19);
-    EXPECT_EQ(war().Struktur[6][1], 250);
+    EXPECT_EQ(war().feld().Struktur[6][1], 250);
     EXPECT_EQ(war().hintergrund, QStringLiteral("hintergrund_kampf_planet"));
 }
 
@@ -97,20 +97,20 @@ TEST_F(Aufstellung, InstallationenAmPlaneten)
     int eigene = 0;
     int fremde = 0;
     for (int c = 1; c <= feld::Zellen; ++c) {
-        if (war().SlotSchiff[c] == 102 && war().FeldBesitzer[c] == 1) {
+        if (war().feld().SlotSchiff[c] == 102 && war().feld().FeldBesitzer[c] == 1) {
             ++eigene;
             EXPECT_LE(feld::spalte(c), 5);
-            EXPECT_EQ(war().Image1[c].Bild, bild::gebaeude(3));
+            EXPECT_EQ(war().feld().Image1[c].Bild, bild::gebaeude(3));
         }
-        if (war().SlotSchiff[c] == 105 && war().FeldBesitzer[c] == 2) {
+        if (war().feld().SlotSchiff[c] == 105 && war().feld().FeldBesitzer[c] == 2) {
             ++fremde;
             EXPECT_GE(feld::spalte(c), 10);
         }
     }
     EXPECT_EQ(eigene, 1);
     EXPECT_EQ(fremde, 1);
-    EXPECT_EQ(war().Struktur[1][102], 180);
-    EXPECT_EQ(war().Struktur[2][105], 100);
+    EXPECT_EQ(war().feld().Struktur[1][102], 180);
+    EXPECT_EQ(war().feld().Struktur[2][105], 100);
     EXPECT_EQ(war().hintergrund, QStringLiteral("hintergrund_kampf_arkturus"));
 }
 
@@ -121,11 +121,11 @@ TEST_F(Aufstellung, AsteroidenBeiNavI)
     aufstellen();
     int asteroiden = 0;
     for (int c = 1; c <= feld::Zellen; ++c) {
-        asteroiden += war().Image1[c].Bild == bild::Asteroid ? 1 : 0;
+        asteroiden += war().feld().Image1[c].Bild == bild::Asteroid ? 1 : 0;
     }
     EXPECT_GE(asteroiden, 1);
     EXPECT_LE(asteroiden, 20);
-    EXPECT_NE(war().Image1[zelleVon(1, 1)].Bild, bild::Asteroid);
+    EXPECT_NE(war().feld().Image1[zelleVon(1, 1)].Bild, bild::Asteroid);
 }
 
 TEST_F(Aufstellung, VieleEinheitenWerdenAlleGestellt)
@@ -223,14 +223,14 @@ TEST_F(Aufstellung, NeueAufstellungRaeumtAltesFeld)
     einheit(1, 1, 5);
     einheit(1, 60, 5);
     aufstellen();
-    war().Feldladung[150][1] = 100;
-    war().Image1[150].Bild = bild::Container;
+    war().feld().Feldladung[150][1] = 100;
+    war().feld().Image1[150].Bild = bild::Container;
     const int alt = zelleVon(1, 60);
-    ASSERT_TRUE(war().Line[1][60].Visible);
+    ASSERT_TRUE(war().feld().Line[1][60].Visible);
     state().SchiffOrt[1][60] = "nav g";
     aufstellen();
-    EXPECT_EQ(war().Feldladung[150][1], 0);
-    EXPECT_FALSE(war().Line[1][60].Visible);
+    EXPECT_EQ(war().feld().Feldladung[150][1], 0);
+    EXPECT_FALSE(war().feld().Line[1][60].Visible);
     EXPECT_EQ(zelleVon(1, 60), 0);
     (void)alt;
 }

@@ -31,7 +31,7 @@ int BattleTest::zelleVon(int besitzer, int slot)
 {
     War& w = war();
     for (int c = 1; c <= feld::Zellen; ++c) {
-        if (w.belegt(c) && w.FeldBesitzer[c] == besitzer && w.SlotSchiff[c] == slot) {
+        if (w.feld().belegt(c) && w.feld().FeldBesitzer[c] == besitzer && w.feld().SlotSchiff[c] == slot) {
             return c;
         }
     }
@@ -44,17 +44,17 @@ void BattleTest::stellen(int besitzer, int slot, int zelle)
     const int alt = zelleVon(besitzer, slot);
     int bildnummer = state().SchiffTyp[besitzer][slot];
     if (alt != 0) {
-        bildnummer = w.Image1[alt].Bild;
-        w.Image1[alt].Bild = bild::Keins;
-        w.SlotSchiff[alt] = 0;
-        w.FeldBesitzer[alt] = 0;
+        bildnummer = w.feld().Image1[alt].Bild;
+        w.feld().Image1[alt].Bild = bild::Keins;
+        w.feld().SlotSchiff[alt] = 0;
+        w.feld().FeldBesitzer[alt] = 0;
     }
-    w.Image1[zelle].Bild = bildnummer;
-    w.SlotSchiff[zelle] = static_cast<std::uint8_t>(slot);
-    w.FeldBesitzer[zelle] = static_cast<std::uint8_t>(besitzer);
-    w.Blickrichtung[zelle] = bildnummer != state().SchiffTyp[besitzer][slot];
+    w.feld().Image1[zelle].Bild = bildnummer;
+    w.feld().SlotSchiff[zelle] = static_cast<std::uint8_t>(slot);
+    w.feld().FeldBesitzer[zelle] = static_cast<std::uint8_t>(besitzer);
+    w.feld().Blickrichtung[zelle] = bildnummer != state().SchiffTyp[besitzer][slot];
     if (besitzer >= 1 && besitzer <= 4) {
-        w.markerSetzen(besitzer, slot, zelle);
+        w.feld().markerSetzen(besitzer, slot, zelle);
     }
 }
 

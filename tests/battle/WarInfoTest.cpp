@@ -44,14 +44,14 @@ protected:
         stellen(5, 1, kPirat);
         stellen(3, 1, kNeutral);
         War& w = war();
-        w.Image1[kAsteroid].Bild = bild::Asteroid;
-        w.SlotSchiff[kAsteroid] = 99;
-        w.FeldBesitzer[kAsteroid] = 0;
-        w.Image1[kContainer].Bild = bild::Container;
-        w.Image1[kInstallation].Bild = bild::gebaeude(2);
-        w.SlotSchiff[kInstallation] = 102;
-        w.FeldBesitzer[kInstallation] = 3;
-        w.Struktur[3][102] = 90;
+        w.feld().Image1[kAsteroid].Bild = bild::Asteroid;
+        w.feld().SlotSchiff[kAsteroid] = 99;
+        w.feld().FeldBesitzer[kAsteroid] = 0;
+        w.feld().Image1[kContainer].Bild = bild::Container;
+        w.feld().Image1[kInstallation].Bild = bild::gebaeude(2);
+        w.feld().SlotSchiff[kInstallation] = 102;
+        w.feld().FeldBesitzer[kInstallation] = 3;
+        w.feld().Struktur[3][102] = 90;
         state().Schaden[3][102] = 10;
     }
 
@@ -103,7 +103,7 @@ TEST_F(WarInfoTest, TheLabelsTellNameOwnerArmourAndPilot)
     aufbauen();
     stellen(2, 1, feld::zelle(5, 8));
     stellen(2, 2, feld::zelle(5, 10));
-    war().Struktur[partei::Alien][99] = 50;
+    war().feld().Struktur[partei::Alien][99] = 50;
 
     struct Fall {
         const char* was;
@@ -135,7 +135,7 @@ TEST_F(WarInfoTest, TheLabelsTellNameOwnerArmourAndPilot)
         if (f.zelle != kLeer) {
             EXPECT_EQ(farbe4(), f.farbe);
         }
-        EXPECT_EQ(war().InfoFeld, f.zelle);
+        EXPECT_EQ(war().feld().InfoFeld, f.zelle);
     }
 }
 
@@ -172,37 +172,37 @@ TEST_F(WarInfoTest, ThePointerPreviewsWhetherTheSelectedWeaponsReach)
 
     // Only the beam is preselected: in reach at distance 2, not at 2.24.
     war().Image1_MouseMove(kPirat);
-    EXPECT_EQ(war().Image1[kPirat].MousePointer, zeiger::Vierfachpfeil);
-    EXPECT_EQ(war().ZielX, 7);
-    EXPECT_EQ(war().ZielY, 5);
+    EXPECT_EQ(war().feld().Image1[kPirat].MousePointer, zeiger::Vierfachpfeil);
+    EXPECT_EQ(war().feld().ZielX, 7);
+    EXPECT_EQ(war().feld().ZielY, 5);
     const int schraeg = feld::zelle(6, 6);
     stellen(5, 1, schraeg);
     war().Image1_MouseMove(schraeg);
-    EXPECT_EQ(war().Image1[schraeg].MousePointer, zeiger::Verboten);
+    EXPECT_EQ(war().feld().Image1[schraeg].MousePointer, zeiger::Verboten);
 
     // With the missile selected too, one of two reaches.
     war().List1.item(1)->setSelected(true);
     war().Image1_MouseMove(kLeer);
     war().Image1_MouseMove(schraeg);
-    EXPECT_EQ(war().Image1[schraeg].MousePointer, zeiger::Fadenkreuz);
+    EXPECT_EQ(war().feld().Image1[schraeg].MousePointer, zeiger::Fadenkreuz);
 
     // Over the own unit and a neutral unit's cell without a unit type nothing is previewed.
     war().Image1_MouseMove(kEigen);
-    EXPECT_EQ(war().Image1[kEigen].MousePointer, zeiger::Standard);
+    EXPECT_EQ(war().feld().Image1[kEigen].MousePointer, zeiger::Standard);
     war().Image1_MouseMove(kInstallation);
-    EXPECT_EQ(war().Image1[kInstallation].MousePointer, zeiger::Standard);
+    EXPECT_EQ(war().feld().Image1[kInstallation].MousePointer, zeiger::Standard);
 
-    war().HatGefeuert[1][1] = true;
+    war().feld().HatGefeuert[1][1] = true;
     war().Image1_MouseMove(schraeg);
-    EXPECT_EQ(war().Image1[schraeg].MousePointer, zeiger::Standard);
+    EXPECT_EQ(war().feld().Image1[schraeg].MousePointer, zeiger::Standard);
 
     // Outside attack mode the pointer keeps its last shape.
-    war().HatGefeuert[1][1] = false;
-    war().Image1[schraeg].MousePointer = zeiger::Verboten;
+    war().feld().HatGefeuert[1][1] = false;
+    war().feld().Image1[schraeg].MousePointer = zeiger::Verboten;
     state().KampfModus = kampfmodus::Ansicht;
     war().Image1_MouseMove(kLeer);
     war().Image1_MouseMove(schraeg);
-    EXPECT_EQ(war().Image1[schraeg].MousePointer, zeiger::Verboten);
+    EXPECT_EQ(war().feld().Image1[schraeg].MousePointer, zeiger::Verboten);
 }
 
 TEST_F(WarInfoTest, NothingIsShownDuringAnotherSidesRoundOrAMove)
@@ -220,7 +220,7 @@ TEST_F(WarInfoTest, NothingIsShownDuringAnotherSidesRoundOrAMove)
     war().Image1_MouseMove(kPirat);
     war().Timer1.stop();
     EXPECT_EQ(text(war().Label4), "Nova AG");
-    EXPECT_EQ(war().InfoFeld, kEigen);
+    EXPECT_EQ(war().feld().InfoFeld, kEigen);
     war().Image1_MouseMove(kPirat);
     EXPECT_EQ(text(war().Label4), "Piraten-Clan");
 }

@@ -51,12 +51,12 @@ TEST_F(WarTest, AuswahlZeigtRahmenReichweiteUndWaffen)
     kampf();
     state().SchiffGefecht[1][1] = 1;
     war().Image1_MouseDown(kStart, kLinks);
-    EXPECT_EQ(war().AuswahlFeld, kStart);
-    EXPECT_TRUE(war().Shape1.Visible);
-    EXPECT_EQ(war().Shape1.Left, 495 * 5);
-    EXPECT_EQ(war().Shape1.Top, 495 * 5);
-    EXPECT_EQ(war().Image1[kStart + 1].BorderStyle, 1);
-    EXPECT_EQ(war().Image1[kStart + 2].BorderStyle, 0);
+    EXPECT_EQ(war().feld().AuswahlFeld, kStart);
+    EXPECT_TRUE(war().feld().Shape1.Visible);
+    EXPECT_EQ(war().feld().Shape1.Left, 495 * 5);
+    EXPECT_EQ(war().feld().Shape1.Top, 495 * 5);
+    EXPECT_EQ(war().feld().Image1[kStart + 1].BorderStyle, 1);
+    EXPECT_EQ(war().feld().Image1[kStart + 2].BorderStyle, 0);
     EXPECT_EQ(waffen(), (std::vector<std::string>{"Laser*", "Arrow-Werfer", "250 kg Bombe", "ELOGM"}));
     war().Check1.setChecked(true);
     war().Image1_MouseDown(kStart, kRechts);
@@ -68,7 +68,7 @@ TEST_F(WarTest, GefeuerteEinheitHatKeineWaffenliste)
 {
     state().SchiffAusstattung[1][1][1] = "Laser";
     kampf();
-    war().HatGefeuert[1][1] = true;
+    war().feld().HatGefeuert[1][1] = true;
     war().Image1_MouseDown(kStart, kLinks);
     EXPECT_EQ(war().List1.count(), 0);
 }
@@ -78,10 +78,10 @@ TEST_F(WarTest, RechteTasteHebtAuswahlAuf)
     kampf();
     war().Image1_MouseDown(kStart, kLinks);
     war().Image1_MouseDown(kStart, kRechts);
-    EXPECT_EQ(war().AuswahlFeld, 0);
-    EXPECT_FALSE(war().Shape1.Visible);
+    EXPECT_EQ(war().feld().AuswahlFeld, 0);
+    EXPECT_FALSE(war().feld().Shape1.Visible);
     for (int c = 1; c <= 300; ++c) {
-        ASSERT_EQ(war().Image1[c].BorderStyle, 0);
+        ASSERT_EQ(war().feld().Image1[c].BorderStyle, 0);
     }
 }
 
@@ -90,28 +90,28 @@ TEST_F(WarTest, ZugDreiRechtsZweiRunter)
     kampf();
     war().Image1_MouseDown(kStart, kLinks);
     const int ziel = kStart + 3 + 40;
-    ASSERT_EQ(war().Image1[ziel].BorderStyle, 1);
+    ASSERT_EQ(war().feld().Image1[ziel].BorderStyle, 1);
     const int pausenVorher = platform().pauses;
     war().Image1_MouseDown(ziel, kLinks);
     EXPECT_EQ(platform().pauses - pausenVorher, 3);
-    EXPECT_EQ(war().SchritteGenutzt[1][1], 5);
-    EXPECT_EQ(war().AuswahlFeld, ziel);
-    EXPECT_EQ(war().SlotSchiff[ziel], 1);
-    EXPECT_EQ(war().FeldBesitzer[ziel], 1);
-    EXPECT_EQ(war().Image1[ziel].Bild, 5);
-    EXPECT_FALSE(war().Blickrichtung[ziel]);
-    EXPECT_FALSE(war().belegt(kStart));
-    EXPECT_EQ(war().SlotSchiff[kStart], 0);
-    EXPECT_EQ(war().Line[1][1].X1, feld::links(ziel));
-    EXPECT_EQ(war().Line[1][1].Y1, feld::oben(ziel) + 15);
-    EXPECT_TRUE(war().Shape1.Visible);
-    EXPECT_EQ(war().Shape1.Top, feld::oben(ziel));
+    EXPECT_EQ(war().feld().SchritteGenutzt[1][1], 5);
+    EXPECT_EQ(war().feld().AuswahlFeld, ziel);
+    EXPECT_EQ(war().feld().SlotSchiff[ziel], 1);
+    EXPECT_EQ(war().feld().FeldBesitzer[ziel], 1);
+    EXPECT_EQ(war().feld().Image1[ziel].Bild, 5);
+    EXPECT_FALSE(war().feld().Blickrichtung[ziel]);
+    EXPECT_FALSE(war().feld().belegt(kStart));
+    EXPECT_EQ(war().feld().SlotSchiff[kStart], 0);
+    EXPECT_EQ(war().feld().Line[1][1].X1, feld::links(ziel));
+    EXPECT_EQ(war().feld().Line[1][1].Y1, feld::oben(ziel) + 15);
+    EXPECT_TRUE(war().feld().Shape1.Visible);
+    EXPECT_EQ(war().feld().Shape1.Top, feld::oben(ziel));
     for (int c = 1; c <= 300; ++c) {
-        ASSERT_EQ(war().Image1[c].BorderStyle, 0);
+        ASSERT_EQ(war().feld().Image1[c].BorderStyle, 0);
     }
     // The moved unit stays selected; a press on it does nothing.
     war().Image1_MouseDown(ziel, kLinks);
-    EXPECT_EQ(war().Image1[ziel - 1].BorderStyle, 0);
+    EXPECT_EQ(war().feld().Image1[ziel - 1].BorderStyle, 0);
 }
 
 TEST_F(WarTest, ZugNachLinksZeigtSpiegelbild)
@@ -120,9 +120,9 @@ TEST_F(WarTest, ZugNachLinksZeigtSpiegelbild)
     war().Image1_MouseDown(kStart, kLinks);
     const int ziel = kStart - 2;
     war().Image1_MouseDown(ziel, kLinks);
-    EXPECT_EQ(war().Image1[ziel].Bild, 6);
-    EXPECT_TRUE(war().Blickrichtung[ziel]);
-    EXPECT_EQ(war().SchritteGenutzt[1][1], 2);
+    EXPECT_EQ(war().feld().Image1[ziel].Bild, 6);
+    EXPECT_TRUE(war().feld().Blickrichtung[ziel]);
+    EXPECT_EQ(war().feld().SchritteGenutzt[1][1], 2);
 }
 
 TEST_F(WarTest, UeberflogeneEinheitBleibtStehen)
@@ -133,10 +133,10 @@ TEST_F(WarTest, UeberflogeneEinheitBleibtStehen)
     stellen(1, 2, kStart + 21);
     war().Image1_MouseDown(kStart, kLinks);
     const int ziel = kStart + 42;  // two right, two down: passes diagonally over cell kStart + 21
-    ASSERT_EQ(war().Image1[ziel].BorderStyle, 1);
+    ASSERT_EQ(war().feld().Image1[ziel].BorderStyle, 1);
     war().Image1_MouseDown(ziel, kLinks);
-    EXPECT_EQ(war().Image1[kStart + 21].Bild, 7);
-    EXPECT_EQ(war().Image1[ziel].Bild, 5);
+    EXPECT_EQ(war().feld().Image1[kStart + 21].Bild, 7);
+    EXPECT_EQ(war().feld().Image1[ziel].Bild, 5);
 }
 
 TEST_F(WarTest, FremdeEinheitOhneAuswahlTutNichts)
@@ -144,7 +144,7 @@ TEST_F(WarTest, FremdeEinheitOhneAuswahlTutNichts)
     kampf();
     const int pirat = zelleVon(5, 1);
     war().Image1_MouseDown(pirat, kLinks);
-    EXPECT_EQ(war().AuswahlFeld, 0);
+    EXPECT_EQ(war().feld().AuswahlFeld, 0);
     EXPECT_TRUE(platform().boxes.empty());
     EXPECT_EQ(war().List2.count(), 0);
 }
@@ -159,7 +159,7 @@ TEST_F(WarTest, RueckzugMitAlienWirdVerweigert)
     ASSERT_EQ(platform().boxes.size(), 1u);
     EXPECT_EQ(platform().boxes[0].text,
               "Der Außerirdische sendet ein bioenergetisches Feld aus, das eine Flucht Ihrer Schiffe verhindert !");
-    EXPECT_FALSE(war().Zurueckgezogen[1]);
+    EXPECT_FALSE(war().feld().Zurueckgezogen[1]);
 }
 
 TEST_F(WarTest, RueckzugNeinAendertNichts)
@@ -167,7 +167,7 @@ TEST_F(WarTest, RueckzugNeinAendertNichts)
     kampf();
     platform().answer(ui::Answer::No, "Alle Schiffe zurückziehen ?");
     war().Command1_Click();
-    EXPECT_FALSE(war().Zurueckgezogen[1]);
+    EXPECT_FALSE(war().feld().Zurueckgezogen[1]);
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_EQ(platform().beeps, 0);
     EXPECT_EQ(ui::ss(war().Command1.text()), "Rückzug");
@@ -242,12 +242,12 @@ TEST_F(WarTest, VerlegungMarkieren)
     const int c1 = zelleVon(1, 1);
     const int c2 = zelleVon(1, 2);
     war().Image1_MouseDown(c2, kLinks);
-    EXPECT_EQ(war().Image1[c2].BorderStyle, 0);
+    EXPECT_EQ(war().feld().Image1[c2].BorderStyle, 0);
     war().Image1_MouseDown(c1, kLinks);
-    EXPECT_EQ(war().Image1[c1].BorderStyle, 1);
+    EXPECT_EQ(war().feld().Image1[c1].BorderStyle, 1);
     EXPECT_FALSE(war().Label2.isHidden());
     war().Image1_MouseDown(c1, kLinks);
-    EXPECT_EQ(war().Image1[c1].BorderStyle, 0);
+    EXPECT_EQ(war().feld().Image1[c1].BorderStyle, 0);
     EXPECT_TRUE(war().Label2.isHidden());
 }
 
@@ -285,7 +285,7 @@ TEST_F(WarTest, SchiffeVerlegenOeffnetDieKarte)
     EXPECT_TRUE(state().SchiffeGewaehlt);
     EXPECT_FALSE(war().isVisible());
     EXPECT_TRUE(app().sol().isVisible());
-    EXPECT_EQ(war().Image1[zelleVon(1, 1)].BorderStyle, 1);
+    EXPECT_EQ(war().feld().Image1[zelleVon(1, 1)].BorderStyle, 1);
 }
 
 TEST_F(WarTest, MarkerBlinkenNurImAngriff)
@@ -293,16 +293,16 @@ TEST_F(WarTest, MarkerBlinkenNurImAngriff)
     kampf();
     einheit(1, 2, 5);
     stellen(1, 2, 120);
-    war().HatGefeuert[1][2] = true;
+    war().feld().HatGefeuert[1][2] = true;
     war().Timer2_Timer();
-    EXPECT_FALSE(war().Line[1][1].Visible);
-    EXPECT_TRUE(war().Line[1][2].Visible);
+    EXPECT_FALSE(war().feld().Line[1][1].Visible);
+    EXPECT_TRUE(war().feld().Line[1][2].Visible);
     war().Timer2_Timer();
-    EXPECT_TRUE(war().Line[1][1].Visible);
+    EXPECT_TRUE(war().feld().Line[1][1].Visible);
     state().KampfModus = kampfmodus::Keiner;
     war().Timer2_Timer();
     war().Timer2_Timer();
-    EXPECT_TRUE(war().Line[1][1].Visible);
+    EXPECT_TRUE(war().feld().Line[1][1].Visible);
 }
 
 TEST_F(WarTest, WaehrendEinesZugesWerdenDrueckeIgnoriert)
@@ -311,7 +311,7 @@ TEST_F(WarTest, WaehrendEinesZugesWerdenDrueckeIgnoriert)
     war().Image1_MouseDown(kStart, kLinks);
     War::Sperre sperre(war());
     war().Image1_MouseDown(kStart, kRechts);
-    EXPECT_EQ(war().AuswahlFeld, kStart);
+    EXPECT_EQ(war().feld().AuswahlFeld, kStart);
     war().Command2_Click();
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_EQ(platform().beeps, 0);

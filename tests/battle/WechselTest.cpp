@@ -67,9 +67,9 @@ TEST_F(WechselTest, AllesFrischZuBeginnJederRunde)
     einheit(1, 1, 5);
     einheit(5, 1, 29);
     aufstellen();
-    war().SchritteGenutzt[1][1] = 4;
-    war().HatGefeuert[1][1] = true;
-    war().HatGefeuert[5][1] = true;
+    war().feld().SchritteGenutzt[1][1] = 4;
+    war().feld().HatGefeuert[1][1] = true;
+    war().feld().HatGefeuert[5][1] = true;
     state().Munition[1][1][1] = 4;
     state().Abgefeuert[1][1][1] = 5;
     state().Munition[1][1][2] = 0;
@@ -77,13 +77,13 @@ TEST_F(WechselTest, AllesFrischZuBeginnJederRunde)
     state().Munition[1][1][3] = 4;
     state().Abgefeuert[1][1][3] = 2;
     war().Command2_Click();
-    EXPECT_EQ(war().SchritteGenutzt[1][1], 0);
-    EXPECT_FALSE(war().HatGefeuert[1][1]);
-    EXPECT_FALSE(war().HatGefeuert[5][1]);
+    EXPECT_EQ(war().feld().SchritteGenutzt[1][1], 0);
+    EXPECT_FALSE(war().feld().HatGefeuert[1][1]);
+    EXPECT_FALSE(war().feld().HatGefeuert[5][1]);
     EXPECT_EQ(state().Abgefeuert[1][1][1], 3);
     EXPECT_EQ(state().Abgefeuert[1][1][2], 0);
     EXPECT_EQ(state().Abgefeuert[1][1][3], 2);
-    EXPECT_EQ(war().AuswahlFeld, 0);
+    EXPECT_EQ(war().feld().AuswahlFeld, 0);
 }
 
 TEST_F(WechselTest, AlleinGelassenIstDerKampfVorbei)
@@ -174,7 +174,7 @@ TEST_F(WechselTest, RueckzugGibtDieRundeAb)
     random().script({0.9});
     titel.clear();
     war().Command1_Click();
-    EXPECT_TRUE(war().Zurueckgezogen[1]);
+    EXPECT_TRUE(war().feld().Zurueckgezogen[1]);
     ASSERT_FALSE(titel.empty());
     EXPECT_EQ(titel.front(), "nav f ( Piraten-Clan )");
     EXPECT_EQ(state().AktuellerSpieler, 1);
@@ -184,7 +184,7 @@ TEST_F(WechselTest, RueckzugGibtDieRundeAb)
 TEST_F(WechselTest, DerPiratSchiesstUndDerSchirmZeigtEs)
 {
     piratMitLaserDaneben();
-    war().Struktur[1][1] = 20;
+    war().feld().Struktur[1][1] = 20;
     // The pirate's search, its roll (a hit) and the target's silence.
     random().script({0.0, 0.0, 0.0});
     war().Command2_Click();
@@ -195,11 +195,11 @@ TEST_F(WechselTest, DerPiratSchiesstUndDerSchirmZeigtEs)
     EXPECT_EQ(war().List2.currentRow(), 1);
     EXPECT_EQ(ui::ss(war().Label5.text()), "Panzerung\n 18 /  20");
     EXPECT_EQ(state().Schaden[1][1], 2);
-    EXPECT_EQ(war().Image2.Top, -1000);
+    EXPECT_EQ(war().feld().Image2.Top, -1000);
     EXPECT_NE(std::find(platform().sounds.begin(), platform().sounds.end(), "neutron.wav"), platform().sounds.end());
     EXPECT_GE(platform().pauses, 1);
     // The pirate turned toward the company's ship on its left; then the company has the screen.
-    EXPECT_EQ(war().Image1[feld::zelle(6, 5)].Bild, 30);
+    EXPECT_EQ(war().feld().Image1[feld::zelle(6, 5)].Bild, 30);
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_EQ(platform().beeps, 1);
     EXPECT_EQ(random().scriptedLeft(), 0U);
@@ -208,7 +208,7 @@ TEST_F(WechselTest, DerPiratSchiesstUndDerSchirmZeigtEs)
 TEST_F(WechselTest, DiePiratenEliminierenDieStaffelUndDieKarteFolgt)
 {
     piratMitLaserDaneben();
-    war().Struktur[1][1] = 2;
+    war().feld().Struktur[1][1] = 2;
     // Search, roll, and the two cries of the company's ship, both silent.
     random().script({0.0, 0.0, 0.0, 0.0});
     platform().answer(ui::Answer::Ok, "Ihre Staffel wurde eliminiert");
@@ -236,7 +236,7 @@ TEST_F(WechselTest, FaelltDerLetzteFeindWirdDerKampfZurAnsicht)
     aufstellen();
     stellen(5, 1, feld::zelle(12, 5));
     stellen(6, 1, feld::zelle(13, 5));
-    war().Struktur[5][1] = 2;
+    war().feld().Struktur[5][1] = 2;
     // The unarmed pirate drifts by 0; then the military's search and roll.
     random().script({0.0, 0.0, 0.0});
     war().Command2_Click();
@@ -285,7 +285,7 @@ TEST_F(WechselTest, EinRueckzugNimmtDieSchiffeOhneGefechtstempoMit)
     EXPECT_EQ(state().SchiffOrt[1][1], "nav a");
     EXPECT_EQ(state().SchiffOrt[1][2], "nav a");
     EXPECT_EQ(zelleVon(1, 2), 0);
-    EXPECT_FALSE(war().Zurueckgezogen[1]);
+    EXPECT_FALSE(war().feld().Zurueckgezogen[1]);
     EXPECT_FLOAT_EQ(state().Ruf[1], 2.25f);
     EXPECT_FALSE(war().isVisible());
     EXPECT_TRUE(app().sol().isVisible());
@@ -336,7 +336,7 @@ TEST_F(WechselTest, DerAbgeschlosseneRueckzugDerZweitenFirmaGibtDenZugAnDenGastg
     titel.clear();
     war().Command2_Click();
     EXPECT_EQ(state().SchiffOrt[2][1], "nav g");
-    EXPECT_FALSE(war().Zurueckgezogen[2]);
+    EXPECT_FALSE(war().feld().Zurueckgezogen[2]);
     // The pirate is still hostile toward the host: the battle goes on for the host, at the screen.
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_EQ(state().KampfModus, kampfmodus::Begegnung);

@@ -144,10 +144,10 @@ private:
         War& war = app_->war();
         protokoll("Stand: " + stand(war));
         // The field is checked while the screen shows it; once left, the site is the state's alone.
-        for (const std::string& befund : invarianten::pruefen(s(), war.isVisible() ? &war : nullptr)) {
+        for (const std::string& befund : invarianten::pruefen(s(), war.isVisible() ? &war.feld() : nullptr)) {
             fehler(wann + ": " + befund);
         }
-        if (war.isVisible() && war.KampfSpieler != host_) {
+        if (war.isVisible() && war.feld().KampfSpieler != host_) {
             fehler(wann + ": der Kampfschirm zeigt das Gefecht eines anderen Gastgebers");
         }
     }
@@ -174,7 +174,8 @@ private:
         }
         std::uint64_t feld = 0;
         for (int c = 1; c <= feld::Zellen; ++c) {
-            feld = feld * 31 + static_cast<std::uint64_t>(war.Image1[c].Bild * 7 + war.SlotSchiff[c] * 3 + war.FeldBesitzer[c]);
+            feld = feld * 31 + static_cast<std::uint64_t>(war.feld().Image1[c].Bild * 7 + war.feld().SlotSchiff[c] * 3 +
+                                                          war.feld().FeldBesitzer[c]);
         }
         return zeile + " Feld " + std::to_string(feld) + " Modus " + std::to_string(st.KampfModus) + " am Zug " +
                std::to_string(st.AktuellerSpieler);
@@ -229,10 +230,10 @@ private:
             return;
         }
         const int u = eigene[static_cast<std::size_t>(zahl(static_cast<int>(eigene.size())))];
-        if (war.AuswahlFeld != u) {
+        if (war.feld().AuswahlFeld != u) {
             war.Image1_MouseDown(u, 1);
         }
-        if (war.AuswahlFeld != u) {
+        if (war.feld().AuswahlFeld != u) {
             return;
         }
         if (!fremde.empty() && chance(60)) {
@@ -241,7 +242,7 @@ private:
         }
         std::vector<int> markiert;
         for (int c = 1; c <= feld::Zellen; ++c) {
-            if (war.Image1[c].BorderStyle == 1) {
+            if (war.feld().Image1[c].BorderStyle == 1) {
                 markiert.push_back(c);
             }
         }

@@ -119,9 +119,9 @@ void SoakSpieler::pruefen(const std::string& wo)
 
 void SoakSpieler::pruefenImKampf(War& war, const std::string& wo)
 {
-    const std::vector<std::string> verstoesse = invarianten::pruefen(s(), &war);
+    const std::vector<std::string> verstoesse = invarianten::pruefen(s(), &war.feld());
     if (!verstoesse.empty()) {
-        fehler("Regel verletzt " + wo + " in " + s().Ansicht[war.KampfSpieler] + ":" + zeilen(verstoesse));
+        fehler("Regel verletzt " + wo + " in " + s().Ansicht[war.feld().KampfSpieler] + ":" + zeilen(verstoesse));
     }
 }
 

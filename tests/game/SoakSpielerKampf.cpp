@@ -59,9 +59,10 @@ std::string feldBeschreibung(const War& war, const Spielstand& s)
         }
         text += "\n    Zelle " + std::to_string(c) + ": Seite " + std::to_string(o) + " Slot " + std::to_string(slot) +
                 " Typ " + std::to_string(s.SchiffTyp[o][slot]) + ", Schaden " + std::to_string(s.Schaden[o][slot]) + "/" +
-                std::to_string(war.Struktur[o][slot]) + ", Gefecht " + std::to_string(s.SchiffGefecht[o][slot]) +
+                std::to_string(war.feld().Struktur[o][slot]) + ", Gefecht " + std::to_string(s.SchiffGefecht[o][slot]) +
                 ", Reise " + std::to_string(s.SchiffReise[o][slot]) + ", Feindschaft " +
-                std::to_string(s.Feindschaft[o][war.KampfSpieler]) + "/" + std::to_string(s.Feindschaft[war.KampfSpieler][o]) +
+                std::to_string(s.Feindschaft[o][war.feld().KampfSpieler]) + "/" +
+                std::to_string(s.Feindschaft[war.feld().KampfSpieler][o]) +
                 ", Ausstattung:";
         for (int k = 1; k <= grenzen::Ausstattung; ++k) {
             if (!s.SchiffAusstattung[o][slot][k].empty()) {
@@ -215,8 +216,8 @@ void SoakSpieler::kaempfen(War& war)
     int runde = 0;
     for (int schritte = 0; war.isVisible() && !plattform_.ending(); ++schritte) {
         if (schritte > kKampfAktionenGrenze || runde > kKampfrundenGrenze) {
-            fehler("Der Kampf in " + s().Ansicht[war.KampfSpieler] + " endet nicht nach " + std::to_string(runde) +
-                   " Kampfrunden; auf dem Feld:" + feldBeschreibung(war, s()));
+            fehler("Der Kampf in " + s().Ansicht[war.feld().KampfSpieler] + " endet nicht nach " +
+                   std::to_string(runde) + " Kampfrunden; auf dem Feld:" + feldBeschreibung(war, s()));
             war.hide();
             return;
         }
@@ -296,26 +297,27 @@ void SoakSpieler::kampfaktion(War& war, int runde)
                     feindselige.push_back(c);
                 }
             }
-        } else if (war.Image1[c].Bild == bild::Container && war.SlotSchiff[c] == 0) {
+        } else if (war.feld().Image1[c].Bild == bild::Container && war.feld().SlotSchiff[c] == 0) {
             container.push_back(c);
         }
     }
     if (eigene.empty()) {
         return;
     }
-    const int u = war.AuswahlFeld != 0 && chance(60) && war.FeldBesitzer[war.AuswahlFeld] == a ? war.AuswahlFeld
-                                                                                                 : eines(eigene);
-    if (war.AuswahlFeld != u) {
+    const int u = war.feld().AuswahlFeld != 0 && chance(60) && war.feld().FeldBesitzer[war.feld().AuswahlFeld] == a
+                      ? war.feld().AuswahlFeld
+                      : eines(eigene);
+    if (war.feld().AuswahlFeld != u) {
         war.Image1_MouseDown(u, 1);
     }
-    if (war.AuswahlFeld != u) {
+    if (war.feld().AuswahlFeld != u) {
         return;
     }
-    const int slot = war.SlotSchiff[u];
+    const int slot = war.feld().SlotSchiff[u];
     const auto ziehenNach = [&](int ziel) {
         std::vector<int> markiert;
         for (int c = 1; c <= feld::Zellen; ++c) {
-            if (war.Image1[c].BorderStyle == 1) {
+            if (war.feld().Image1[c].BorderStyle == 1) {
                 markiert.push_back(c);
             }
         }

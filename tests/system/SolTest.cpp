@@ -501,9 +501,9 @@ protected:
     void markieren(int zelle, int besitzer, int slot, bool rahmen)
     {
         War& war = app().war();
-        war.SlotSchiff[zelle] = static_cast<std::uint8_t>(slot);
-        war.FeldBesitzer[zelle] = static_cast<std::uint8_t>(besitzer);
-        war.Image1[zelle].BorderStyle = rahmen ? 1 : 0;
+        war.feld().SlotSchiff[zelle] = static_cast<std::uint8_t>(slot);
+        war.feld().FeldBesitzer[zelle] = static_cast<std::uint8_t>(besitzer);
+        war.feld().Image1[zelle].BorderStyle = rahmen ? 1 : 0;
     }
 
     void vonOrt(const std::string& ort, bool eigeneGeschw)
