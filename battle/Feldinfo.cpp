@@ -66,7 +66,7 @@ Einheitentafel tafel(const Spielstand& s, const Kampffeld& k, int zelle, int akt
     if (besitzerGueltig(aktuell) && s.Feindschaft[o][aktuell] > 0) {
         t.farbe = kFeindlich;
     }
-    const bool asteroid = k.Image1[zelle].Bild == bild::Asteroid;
+    const bool asteroid = k.asteroid(zelle);
     if (typIn(s, k, zelle) > 0) {
         t.name = s.SchiffName[o][z];
     }

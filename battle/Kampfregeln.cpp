@@ -31,12 +31,6 @@ constexpr int kHoechsteStruktur = std::numeric_limits<std::int16_t>::max();
 // Hit points of the installations by building type 1..6.
 constexpr std::array<int, 7> kGebaeudeStruktur = {0, 100, 90, 180, 75, 60, 65};
 
-// The company head aboard his own ship.
-bool chefAnBord(const std::string& pilot, const std::string& firmenname)
-{
-    return !pilot.empty() && pilot == firmenname;
-}
-
 struct Katalogeintrag {
     std::string_view name;
     Waffenwerte werte;
@@ -252,6 +246,11 @@ Waffenwerte waffenwerte(std::string_view name)
         }
     }
     return {};
+}
+
+bool chefAnBord(const std::string& pilot, const std::string& firmenname)
+{
+    return !pilot.empty() && pilot == firmenname;
 }
 
 } // namespace kampfregeln

@@ -10,6 +10,9 @@ struct Kampffeld;
 // of the player's weapons and the hit chance of a shot.
 namespace kampfregeln {
 
+// True when the company head flies his own ship: the pilot bears the company's name.
+bool chefAnBord(const std::string& pilot, const std::string& firmenname);
+
 // Hit points of a unit type in battle; 0 for a code the table does not know. The aliens' ship
 // grows with the opponent level.
 int grundStruktur(int typ, int gegnerlevel);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kMaxErfahrung = 12;
-constexpr int kBatch = 50;
 
 // The hit chance is a byte; on its way it never leaves this range, far from both.
 constexpr double kHoechsteChance = 255.0;
@@ -407,7 +406,7 @@ void Spielerkampf::ladungAufnehmen(int zelle)
         return s;
     };
     int frei = s_.Frachtraum[a][u] - summe(s_.Fracht[a][u]);
-    if (frei < kBatch) {
+    if (frei < verlust::kLadungsPaket) {
         anzeige_.hinweis("Kein freier Frachtraum vorhanden", {});
         return;
     }
@@ -415,19 +414,19 @@ void Spielerkampf::ladungAufnehmen(int zelle)
         const int liegend = summe(k_.Feldladung[zelle]);
         bool bewegt = false;
         for (int g = 1; g <= grenzen::Waren; ++g) {
-            if (k_.Feldladung[zelle][g] >= kBatch && frei >= kBatch) {
-                zahlen::addieren(k_.Feldladung[zelle][g], -kBatch);
-                zahlen::addieren(s_.Fracht[a][u][g], kBatch);
-                frei -= kBatch;
+            if (k_.Feldladung[zelle][g] >= verlust::kLadungsPaket && frei >= verlust::kLadungsPaket) {
+                zahlen::addieren(k_.Feldladung[zelle][g], -verlust::kLadungsPaket);
+                zahlen::addieren(s_.Fracht[a][u][g], verlust::kLadungsPaket);
+                frei -= verlust::kLadungsPaket;
                 bewegt = true;
             }
         }
         // Remnants below one batch each cannot be taken, even when together they make one.
-        if (liegend < kBatch || frei < kBatch || !bewegt) {
+        if (liegend < verlust::kLadungsPaket || frei < verlust::kLadungsPaket || !bewegt) {
             break;
         }
     }
-    if (summe(k_.Feldladung[zelle]) < kBatch) {
+    if (summe(k_.Feldladung[zelle]) < verlust::kLadungsPaket) {
         k_.Image1[zelle].Bild = bild::Keins;
         k_.Feldladung[zelle] = {};
         anzeige_.feldZeigen();

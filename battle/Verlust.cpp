@@ -1,6 +1,7 @@
 #include "battle/Verlust.h"
 
 #include "battle/Kampffeld.h"
+#include "battle/Kampfregeln.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -14,7 +15,6 @@ namespace {
 
 // Freighters, the transport and the pirates' shuttle leave one batch-sized load of one good.
 constexpr std::array<int, 4> kFrachter = {9, 11, 13, einheitentyp::PiratenShuttle};
-constexpr int kBatch = 50;
 
 } // namespace
 
@@ -53,7 +53,7 @@ void wrackHinterlassen(Spielstand& s, Kampffeld& k, Random& random, int zelle, i
         }
         const int ware = random.wuerfel(grenzen::Waren);
         const double anteil = random.Rnd();
-        const long long menge = kBatch * zahlen::Int((s.Frachtraum[besitzer][slot] * anteil + kBatch) / kBatch);
+        const long long menge = verlust::kLadungsPaket * zahlen::Int((s.Frachtraum[besitzer][slot] * anteil + verlust::kLadungsPaket) / verlust::kLadungsPaket);
         k.Feldladung[zelle][ware] =
             static_cast<std::int16_t>(zahlen::begrenzt<long long>(menge, 0, std::numeric_limits<std::int16_t>::max()));
     }
@@ -61,8 +61,7 @@ void wrackHinterlassen(Spielstand& s, Kampffeld& k, Random& random, int zelle, i
 
 bool chefAnBord(const Spielstand& s, int besitzer, int slot)
 {
-    const std::string& name = s.FirmenName[besitzer];
-    return !name.empty() && s.SchiffPilot[besitzer][slot] == name;
+    return kampfregeln::chefAnBord(s.SchiffPilot[besitzer][slot], s.FirmenName[besitzer]);
 }
 
 void slotLeeren(Spielstand& s, int besitzer, int slot, Frachtraum frachtraum)

@@ -10,6 +10,9 @@ class Random;
 // own sounds, log lines and endings.
 namespace verlust {
 
+// Loads lie on the field and are picked up in batches of this many units of one good.
+inline constexpr int kLadungsPaket = 50;
+
 // What the company head's death says, after the player's fire and after a computer side's fire.
 inline constexpr const char* kChefImAngriff =
     "Hoppla ! Wie es aussieht, wurden Sie gerade in Ihre Einzelteile zerlegt. Ihr Geschäfte werden jetzt einem "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Typen.h"
 #include "core/Variante.h"
 
 #include <array>
@@ -155,3 +156,13 @@ struct Spielstand {
     // Every field equal.
     bool operator==(const Spielstand&) const = default;
 };
+
+// How many of company `firma`'s shares the companies hold together (at most grenzen::AnteileJeFirma).
+inline int anteileImBesitz(const Spielstand& s, int firma)
+{
+    int gehalten = 0;
+    for (int h = partei::ErsteFirma; h <= partei::LetzteFirma; ++h) {
+        gehalten += s.Anteile[h][firma];
+    }
+    return gehalten;
+}

@@ -1,5 +1,7 @@
 #include "core/Zeichensatz.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstdint>
 
@@ -141,15 +143,15 @@ std::string ausWindows1252(std::string_view bytes)
 
 bool inWindows1252(std::string_view utf8) { return istUtf8(utf8) && ausWindows1252(nachWindows1252(utf8)) == utf8; }
 
+bool istSteuerzeichen(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
 bool speicherbarerName(std::string_view utf8)
 {
-    for (const char c : utf8) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            return false;
-        }
-    }
-    return inWindows1252(utf8);
+    return std::none_of(utf8.begin(), utf8.end(), istSteuerzeichen) && inWindows1252(utf8);
 }
 
 std::string namensmeldung(std::string_view name)

@@ -14,6 +14,9 @@ bool istUtf8(std::string_view bytes);
 // gives it back unchanged.
 bool inWindows1252(std::string_view utf8);
 
+// A byte of the control characters (below a blank, and DEL), which no text of the game holds.
+bool istSteuerzeichen(char c);
+
 // True when a saved game gives the name back exactly: every character is one Windows-1252 has, and
 // none is a control character (a line break or a tab would split or change the record it stands in).
 // Company names, design names and unit names are all checked by it.

@@ -39,12 +39,7 @@ bool anteilKaufen(Spielstand& s, int kaeufer, int firma)
     if (!istFirma(kaeufer) || !istFirma(firma)) {
         return false;
     }
-    int beiAnderen = 0;
-    for (int h = partei::ErsteFirma; h <= partei::LetzteFirma; ++h) {
-        if (h != kaeufer) {
-            beiAnderen += s.Anteile[h][firma];
-        }
-    }
+    const int beiAnderen = anteileImBesitz(s, firma) - s.Anteile[kaeufer][firma];
     const std::int32_t wert = aktienwert(s, firma);
     if (s.Anteile[kaeufer][firma] >= kAnteileJeFirma - beiAnderen || s.Geldmittel[kaeufer] < wert) {
         return false;

@@ -148,11 +148,8 @@ void firmenPruefen(const Spielstand& s, Meldungen& m)
 
     // Shares pass from hand to hand: no company's shares are more than it issued.
     for (int j = partei::ErsteFirma; j <= partei::LetzteFirma; ++j) {
-        int ausgegeben = 0;
-        for (int h = partei::ErsteFirma; h <= partei::LetzteFirma; ++h) {
-            ausgegeben += s.Anteile[h][j];
-        }
-        if (ausgegeben > bankregeln::kAnteileJeFirma) {
+        const int ausgegeben = anteileImBesitz(s, j);
+        if (ausgegeben > grenzen::AnteileJeFirma) {
             m.push_back("Firma " + std::to_string(j) + ": " + std::to_string(ausgegeben) + " Anteile im Besitz, mehr als ausgegeben");
         }
     }
