@@ -1,6 +1,7 @@
 #include "core/Spielstanddatei.h"
 
 #include "core/Flotten.h"
+#include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/StartWerte.h"
@@ -48,13 +49,6 @@ bool istEinheitentyp(long long code)
     }
     return code == einheitentyp::Station || code == einheitentyp::Regierungssitz ||
            code == einheitentyp::PiratenShuttle || code == einheitentyp::AlienSchiff;
-}
-
-// A byte of the control characters, which no text of the game holds.
-bool istSteuerzeichen(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F;
 }
 
 // A design's hull: 0 for an empty slot, else one of the odd hull codes.
@@ -142,7 +136,7 @@ public:
         for (char c : zeichensatz::nachWindows1252(wert)) {
             if (c == '"') {
                 c = '\'';
-            } else if (istSteuerzeichen(c)) {
+            } else if (zeichensatz::istSteuerzeichen(c)) {
                 c = ' ';
             }
             ziel_ += c;
@@ -290,7 +284,7 @@ public:
         if (!f.inAnfuehrung) {
             fehler(std::string("Der Text im Feld ") + name + " beginnt nicht mit einem Anführungszeichen.");
         }
-        if (std::any_of(f.inhalt.begin(), f.inhalt.end(), istSteuerzeichen)) {
+        if (std::any_of(f.inhalt.begin(), f.inhalt.end(), zeichensatz::istSteuerzeichen)) {
             fehler(std::string("Der Text im Feld ") + name + " enthält ein Steuerzeichen.");
         }
         wert = utf8_ ? std::string(f.inhalt) : zeichensatz::ausWindows1252(f.inhalt);
@@ -484,10 +478,7 @@ private:
 template <typename A>
 void anteileAusgegebenPruefen(A& a, const Spielstand& s, int firma)
 {
-    int gehalten = 0;
-    for (int h = partei::ErsteFirma; h <= partei::LetzteFirma; ++h) {
-        gehalten += s.Anteile[h][firma];
-    }
+    const int gehalten = anteileImBesitz(s, firma);
     if (gehalten > grenzen::AnteileJeFirma) {
         a.fehler("Von Firma " + std::to_string(firma) + " sind " + std::to_string(gehalten) +
                  " Anteile im Besitz, mehr als die " + std::to_string(grenzen::AnteileJeFirma) + " ausgegebenen.");
@@ -840,12 +831,16 @@ std::optional<Fehler> laden(const std::string& pfad, Spielstand& stand, Random& 
     if (auto fehler = dateiLesen(pfad, daten)) {
         return fehler;
     }
+    // The new game's fleets draw from a copy of the random source, taken over only with the game, so
+    // that a refused file leaves the running game's draws where they were.
+    Random zufall = random;
     auto neu = std::make_unique<Spielstand>();
-    grundlage(*neu, random);
+    grundlage(*neu, zufall);
     if (auto fehler = lesen(daten, *neu)) {
         return fehler;
     }
     stand = std::move(*neu);
+    random = std::move(zufall);
     return std::nullopt;
 }
 
