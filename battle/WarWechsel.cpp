@@ -104,10 +104,12 @@ void War::Wechsel()
                 continue;
             }
             // The retreat is over, or its host has left the field. A completed retreat hands the screen
-            // back to the host.
-            if (isVisible() && st.KampfModus > kampfmodus::Ansicht) {
+            // back to the host, whose name the caption shows also when the fight has become a view.
+            if (isVisible()) {
                 setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[st.AktuellerSpieler] + " )"));
-                rueckzugstitelSetzen(st.AktuellerSpieler);
+                if (st.KampfModus > kampfmodus::Ansicht) {
+                    rueckzugstitelSetzen(st.AktuellerSpieler);
+                }
             }
             feldZeichnen();
             return;

@@ -369,6 +369,8 @@ TEST_F(WechselTest, OhneFeindDesGastgebersEndetDerAbgeschlosseneRueckzugInDerAns
     EXPECT_EQ(state().AktuellerSpieler, 1);
     EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
     EXPECT_TRUE(war().Label1.isVisible());
+    // Nothing of the company that retreated stays in the window's caption.
+    EXPECT_EQ(war().windowTitle().toStdString().find("Orbital GmbH"), std::string::npos);
 }
 
 TEST_F(WechselTest, DieRundenbremseKuerztKeinenRueckzug)
