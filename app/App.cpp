@@ -68,14 +68,19 @@ QWidget* App::screenBelow(const ui::Screen& screen)
     if (self == start_.get() || self == planeten_.get()) {
         return nullptr;
     }
+    // A screen stands only in front of one that shows: while a hand-over has hidden the planet screen
+    // and the map, the screens between two companies stand on their own.
+    const auto zeigt = [](const auto& bildschirm) -> QWidget* {
+        return bildschirm && bildschirm->isVisible() ? bildschirm.get() : nullptr;
+    };
     if (self == sol_.get()) {
-        return planeten_.get();
+        return zeigt(planeten_);
     }
-    if (sol_ && sol_->isVisible()) {
-        return sol_.get();
+    if (QWidget* karte = zeigt(sol_)) {
+        return karte;
     }
-    if (start_ && start_->isVisible()) {
-        return start_.get();
+    if (QWidget* start = zeigt(start_)) {
+        return start;
     }
-    return planeten_.get();
+    return zeigt(planeten_);
 }
