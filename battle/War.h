@@ -5,6 +5,7 @@
 #include "battle/Spieleranzeige.h"
 #include "battle/Spielerkampf.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 #include "ui/Screen.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ public:
     QLabel Label6;
     QPushButton Command1;
     QPushButton Command2;
-    QListWidget List1;
+    ui::ClickList List1;
     QListWidget List2;
     QListWidget List3;
     QCheckBox Check1;

@@ -57,7 +57,7 @@ void faerben(QLabel& label, const feldinfo::Farbe& farbe)
 
 void War::infoEinrichten()
 {
-    for (QListWidget* liste : {&List1, &List2, &List3}) {
+    for (QListWidget* liste : {static_cast<QListWidget*>(&List1), &List2, &List3}) {
         liste->setStyleSheet(kListenStil);
     }
     Command1.setStyleSheet(kKnopfStil);
@@ -73,7 +73,7 @@ void War::infoEinrichten()
         l->setContentsMargins(4, 0, 4, 0);
     }
     faerben(Label4, feldinfo::kNeutral);
-    connect(&List1, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(&List1, &ui::ClickList::entryDoubleClicked, this, [this] {
         if (!beschaeftigt()) {
             List1_DblClick();
         }

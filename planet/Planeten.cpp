@@ -18,6 +18,7 @@
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 #include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
@@ -30,7 +31,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -338,7 +338,7 @@ void Planeten::aufbauen()
     Picture2->setFrameShape(QFrame::StyledPanel);
     Picture2->setAutoFillBackground(true);
     eigeneMaus(Picture2);
-    List1 = new QListWidget(Picture2);
+    List1 = new ui::ClickList(Picture2);
     List1->setGeometry(8, 8, kRechtsBreite - 16, kPanelHoehe - 50);
     Command4 = new QPushButton(QStringLiteral("Zuweisen"), Picture2);
     Command4->setGeometry(8, kPanelHoehe - 36, 110, 28);
@@ -374,7 +374,7 @@ void Planeten::aufbauen()
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     // The destination list opens straight above the travel button, over the panel.
-    List2 = new QListWidget(this);
+    List2 = new ui::ClickList(this);
     for (int p = 1; p <= grenzen::Planeten; ++p) {
         List2->addItem(ui::qs(planetName(p)));
     }
@@ -389,7 +389,10 @@ void Planeten::aufbauen()
     List2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     eigeneMaus(List2);
     List2->hide();
-    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    // A row is chosen by the player's click, drag or key; the list has no double-click of its own, so
+    // Enter chooses the highlighted row. The row the list opens with is set by code and chooses nothing.
+    connect(List2, &ui::ClickList::entryClicked, this, [this] { List2_Click(); });
+    connect(List2, &ui::ClickList::entryDoubleClicked, this, [this] { List2_Click(); });
 
     for (QWidget* w : {static_cast<QWidget*>(Label15), static_cast<QWidget*>(Label16), static_cast<QWidget*>(Label17),
                        static_cast<QWidget*>(Label19), static_cast<QWidget*>(Combo1)}) {

@@ -12,13 +12,13 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
 namespace ui {
 class ClickLabel;
+class ClickList;
 }
 
 // The planet screen: the main screen of the company whose turn it is while it looks at one of the six
@@ -123,12 +123,12 @@ public:
     QLabel* Label17 = nullptr;
     QLabel* Label19 = nullptr;
     QFrame* Picture2 = nullptr;                       // pilot panel
-    QListWidget* List1 = nullptr;
+    ui::ClickList* List1 = nullptr;                   // pilot list
     QPushButton* Command4 = nullptr;                  // "Zuweisen"
     QPushButton* Command6 = nullptr;                  // switches the two panels
     ui::ClickLabel* Label9 = nullptr;                 // "Schiffe verlegen"
     ui::ClickLabel* Image5 = nullptr;                 // "Einheiten verschrotten"
-    QListWidget* List2 = nullptr;                     // destination list
+    ui::ClickList* List2 = nullptr;                   // destination list
     QCheckBox* Check1 = nullptr;                      // "Geschw. nicht anpassen"
     std::array<ui::ClickLabel*, 4> Label4{};          // "Börse", "Auktion", "Bank", "Info & Option"
     ui::ClickLabel* Label5 = nullptr;                 // "Baumenü"

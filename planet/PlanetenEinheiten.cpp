@@ -7,11 +7,11 @@
 #include "planet/Einheitenregeln.h"
 #include "planet/Fracht.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 #include "app/Host.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -32,7 +32,7 @@ const char* const kPoolZuKlein = "Im Pilotenpool dieses Planeten ist nicht genug
 void Planeten::einheitenpflegeVerbinden()
 {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+    connect(List1, &ui::ClickList::entryDoubleClicked, this, [this] { List1_DblClick(); });
     connect(Image5, &ui::ClickLabel::clicked, this, [this] { Image5_Click(); });
     for (int k = 1; k <= Einheitenauswahl::kSymbole; ++k) {
         connect(Image3[static_cast<std::size_t>(k)], &ui::ClickLabel::pressed, this,

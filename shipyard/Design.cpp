@@ -7,6 +7,7 @@
 #include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
+#include "ui/ClickList.h"
 #include "ui/Text.h"
 
 #include <QFrame>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -56,7 +56,7 @@ QLabel* ueberschrift(const QString& text, QWidget* parent)
 }
 
 // A list as high as `zeilen` rows, so that the ten items of a design stand in it whole.
-void zeilenHoehe(QListWidget* liste, int zeilen)
+void zeilenHoehe(ui::ClickList* liste, int zeilen)
 {
     liste->addItem(QStringLiteral("X"));
     liste->ensurePolished();
@@ -162,7 +162,7 @@ void Design::aufbauen()
     auto* antrieb = new QVBoxLayout(Picture2);
     Label7 = ueberschrift(QStringLiteral("Antrieb"), Picture2);
     antrieb->addWidget(Label7);
-    List3 = new QListWidget(Picture2);
+    List3 = new ui::ClickList(Picture2);
     zeilenHoehe(List3, kAntriebsZeilen);
     antrieb->addWidget(List3);
     Label8 = new QLabel(Picture2);
@@ -182,11 +182,11 @@ void Design::aufbauen()
     Kopf1 = new QLabel(QStringLiteral("Schiffsausstattung"), Picture3);
     ausstattung->addWidget(Kopf2, 1, 0);
     ausstattung->addWidget(Kopf1, 1, 2);
-    List2 = new QListWidget(Picture3);
-    List1 = new QListWidget(Picture3);
+    List2 = new ui::ClickList(Picture3);
+    List1 = new ui::ClickList(Picture3);
     zeilenHoehe(List2, kForschungsZeilen);
     zeilenHoehe(List1, static_cast<int>(kHoechstTeile));
-    for (QListWidget* liste : {List2, List1}) {
+    for (ui::ClickList* liste : {List2, List1}) {
         liste->setMinimumWidth(kListenBreite);
         liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -221,20 +221,21 @@ void Design::aufbauen()
     fenster->addLayout(unten, 2, 0, 1, 2);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    // An engine or an item is chosen by the player's click (or Enter); a selection that code changes
-    // chooses nothing.
-    connect(List3, &QListWidget::itemClicked, this, [this] { List3_Click(); });
-    connect(List3, &QListWidget::itemActivated, this, [this] { List3_Click(); });
-    connect(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
-    connect(List2, &QListWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+    // An engine or an item is chosen by the player (a click, a drag, a key); a selection that code
+    // changes chooses nothing. The engine list has no double-click of its own: Enter chooses the
+    // highlighted engine once more. The fitted items are taken off by "<" or a double-click.
+    connect(List3, &ui::ClickList::entryClicked, this, [this] { List3_Click(); });
+    connect(List3, &ui::ClickList::entryDoubleClicked, this, [this] { List3_Click(); });
+    connect(List2, &ui::ClickList::entryClicked, this, [this] { List2_Click(); });
+    connect(List2, &ui::ClickList::entryDoubleClicked, this, [this] { List2_DblClick(); });
+    connect(List1, &ui::ClickList::entryDoubleClicked, this, [this] { List1_DblClick(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 }
 
-void Design::listeFuellen(QListWidget* liste, const std::vector<std::string>& eintraege)
+void Design::listeFuellen(ui::ClickList* liste, const std::vector<std::string>& eintraege)
 {
     liste->clear();
     for (const std::string& eintrag : eintraege) {

@@ -6,8 +6,11 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+
+namespace ui {
+class ClickList;
+}
 
 // The shipyard designer: where a company designs one of its 13 ship types from a hull, an engine and
 // up to ten items it has researched. The construction screen opens it on a design slot; it edits a copy
@@ -54,12 +57,12 @@ public:
     QLabel* Label6 = nullptr;     // free weapon slots
     QLabel* Label9 = nullptr;     // costs
     QLabel* Label7 = nullptr;     // "Antrieb"
-    QListWidget* List3 = nullptr; // researched engines
+    ui::ClickList* List3 = nullptr; // researched engines
     QLabel* Label8 = nullptr;     // engine information
     QLabel* Kopf2 = nullptr;      // "Erforschte Technologien", above List2
-    QListWidget* List2 = nullptr; // researched items
+    ui::ClickList* List2 = nullptr; // researched items
     QLabel* Kopf1 = nullptr;      // "Schiffsausstattung", above List1
-    QListWidget* List1 = nullptr; // fitted items
+    ui::ClickList* List1 = nullptr; // fitted items
     QLabel* Label2 = nullptr;     // "Ausstattung - Taste F1 für Infos"
     QLabel* Label10 = nullptr;    // item information
     QPushButton* Command3 = nullptr;
@@ -78,7 +81,7 @@ private:
     void aufbauen();
     void rumpfbildZeigen();
     void zeilenSchreiben();
-    void listeFuellen(QListWidget* liste, const std::vector<std::string>& eintraege);
+    void listeFuellen(ui::ClickList* liste, const std::vector<std::string>& eintraege);
     void zuBauen();
 
     Werftentwurf entwurf_;

@@ -14,6 +14,7 @@
 #include "system/Sternkarte.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 #include "app/Host.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
@@ -21,9 +22,7 @@
 #include "ui/Text.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -181,7 +180,7 @@ void Sol::baueFenster()
     Label1->setGeometry(kListeLinks - 16, 12, kBreite - kListeLinks + 4, 26);
     Label1->setStyleSheet(QStringLiteral("color: #f0f0ff; font-weight: bold; font-size: 11pt;"));
 
-    List1 = new QListWidget(this);
+    List1 = new ui::ClickList(this);
     List1->setGeometry(kListeLinks, kListeOben, kListeBreite, kAnzahlOrte * kZeilenHoehe + 4);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -189,11 +188,10 @@ void Sol::baueFenster()
     List1->setStyleSheet(QStringLiteral("QListWidget { background: rgba(10, 14, 40, 210); color: #e0e8ff; "
                                         "border: 1px solid #506090; } QListWidget::item { height: %1px; }")
                              .arg(kZeilenHoehe));
-    // Only the player chooses a row: a click, or a key that moves the selection. A row made current
-    // by code chooses nothing.
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { List1_Click(); });
-    List1->installEventFilter(this);
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { List1_DblClick(); });
+    // Only the player chooses a row: a click, a drag, a key that moves the selection or a typed
+    // letter or digit; Enter is a double-click. A row made current by code chooses nothing.
+    connect(List1, &ui::ClickList::entryClicked, this, [this] { List1_Click(); });
+    connect(List1, &ui::ClickList::entryDoubleClicked, this, [this] { List1_DblClick(); });
     for (int row = 0; row < kAnzahlOrte; ++row) {
         auto* m = marker(this, punkt);
         m->move(kListeLinks - kMarkerGroesse - 6, kListeOben + 2 + row * kZeilenHoehe + (kZeilenHoehe - kMarkerGroesse) / 2);
@@ -355,41 +353,6 @@ void Sol::hideEvent(QHideEvent* event)
     // No animation while nobody sees the map.
     Timer1.stop();
     ui::Screen::hideEvent(event);
-}
-
-bool Sol::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == List1 && event->type() == QEvent::KeyPress) {
-        return zeileMitTaste(static_cast<QKeyEvent*>(event)->key());
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
-
-bool Sol::zeileMitTaste(int taste)
-{
-    const int letzte = List1->count() - 1;
-    const int jetzt = List1->currentRow();
-    int neu = jetzt;
-    switch (taste) {
-    case Qt::Key_Up:
-        neu = std::max(jetzt - 1, 0);
-        break;
-    case Qt::Key_Down:
-        neu = std::min(jetzt + 1, letzte);
-        break;
-    case Qt::Key_Home:
-    case Qt::Key_PageUp:
-        neu = 0;
-        break;
-    case Qt::Key_End:
-    case Qt::Key_PageDown:
-        neu = letzte;
-        break;
-    default:
-        return false;
-    }
-    waehleZeile(neu);
-    return true;
 }
 
 bool Sol::frameCloseRequested()

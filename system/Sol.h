@@ -10,13 +10,13 @@
 #include <vector>
 
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class Sternkarte;
 
 namespace ui {
 class ClickLabel;
+class ClickList;
 }
 
 // The system map: the sun with the six planets circling it, the 23 route locations with a marker
@@ -72,7 +72,7 @@ public:
     // Controls, named as the game names them; arrays indexed as given. Picture1 paints the sun, the
     // planets and their markers from the model below.
     Sternkarte* Picture1 = nullptr;
-    QListWidget* List1 = nullptr;
+    ui::ClickList* List1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
     std::array<QLabel*, 23> Shape2{};
@@ -96,7 +96,6 @@ protected:
     bool frameCloseRequested() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -109,8 +108,6 @@ private:
     void doppelklick(bool ausListe);
     void betreten(int c, const std::string& ort);
     void planetBetreten(int c, const std::string& ort);
-    // A key that moves the list's selection chooses the new row; false for any other key.
-    bool zeileMitTaste(int taste);
     void zielPlanetenschirm(int c, const std::string& ort, bool ausListe);
     void zielKampffeld(int c, const std::string& ort, bool ausListe);
     void zurueckZumPlaneten();

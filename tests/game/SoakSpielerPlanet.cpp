@@ -16,6 +16,7 @@
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,6 +7,7 @@
 #include "start/Start.h"
 #include "system/Wahl.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 
 #include <QLineEdit>
 #include <QListWidget>

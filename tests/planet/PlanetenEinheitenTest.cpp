@@ -2,6 +2,7 @@
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -8,6 +8,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

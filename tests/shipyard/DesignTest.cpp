@@ -5,6 +5,7 @@
 #include "planet/Bauen.h"
 #include "system/Sol.h"
 #include "tests/support/GameTest.h"
+#include "ui/ClickList.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -13,6 +13,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 #include "ui/QtPlatform.h"
 #include "ui/Text.h"
 

@@ -7,6 +7,7 @@
 #include "system/Sternkarte.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
+#include "ui/ClickList.h"
 #include "ui/Pictures.h"
 
 #include <QApplication>
