@@ -20,6 +20,7 @@
 #include "ui/Platform.h"
 #include "ui/Style.h"
 #include "ui/Text.h"
+#include "ui/Window.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -273,12 +274,35 @@ void Sol::rebuild()
     Zeilenmarker();
 
     // The row of the planet the player came from is chosen again, which also makes it the view.
-    if (s.KampfModus == 0) {
-        if (istPlanet(s.VorigeAnsicht[c])) {
-            waehleZeile(zeileVon(planetNummer(s.VorigeAnsicht[c])));
-        }
+    // Otherwise no row shows: never one that another company chose.
+    if (s.KampfModus == 0 && istPlanet(s.VorigeAnsicht[c])) {
+        waehleZeile(zeileVon(planetNummer(s.VorigeAnsicht[c])));
+    } else {
+        keineZeileZeigen();
+    }
+    schliessknopfZeigen();
+}
+
+void Sol::keineZeileZeigen()
+{
+    List1->clearSelection();
+    List1->setCurrentRow(-1);
+    if (!protokollImText_) {
+        Text1->clear();
     }
 }
+
+void Sol::presented() { schliessknopfZeigen(); }
+
+void Sol::changeEvent(QEvent* event)
+{
+    ui::Screen::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        schliessknopfZeigen();
+    }
+}
+
+void Sol::schliessknopfZeigen() { ui::setCloseButton(*this, rahmenVerlaesst()); }
 
 void Sol::Zeilenmarker()
 {
@@ -294,9 +318,14 @@ void Sol::meldungenAnhaengen(const std::string& zeilen)
     Text1->moveCursor(QTextCursor::End);
     Text1->insertPlainText(ui::lines(zeilen));
     Text1->moveCursor(QTextCursor::End);
+    protokollImText_ = protokollImText_ || !zeilen.empty();
 }
 
-void Sol::meldungenLeeren() { Text1->clear(); }
+void Sol::meldungenLeeren()
+{
+    Text1->clear();
+    protokollImText_ = false;
+}
 
 void Sol::animationAnhalten() { Timer1.stop(); }
 
@@ -355,18 +384,36 @@ void Sol::hideEvent(QHideEvent* event)
     ui::Screen::hideEvent(event);
 }
 
+bool Sol::rahmenVerlaesst() const
+{
+    // While a turn is being ended, or during the election, the map stays.
+    if (!isEnabled() || host_.zugwechsel().laeuft()) {
+        return false;
+    }
+    const Spielstand& s = host_.state();
+    if (s.SchiffeGewaehlt) {
+        return true;
+    }
+    const int c = s.AktuellerSpieler;
+    if (!menschAmZug() || c < 1 || c > grenzen::Firmen) {
+        return false;
+    }
+    const int planet = planetNummer(s.VorigeAnsicht[c]);
+    return planet != 0 && s.Besucht[c][planet];
+}
+
 bool Sol::frameCloseRequested()
 {
     // The map has no close button of its own: its frame leaves it the way the player would, and the
-    // map hides itself when it goes. While a turn is being ended, or during the election, it stays.
-    if (!isEnabled() || host_.zugwechsel().laeuft()) {
+    // map hides itself when it goes.
+    if (!rahmenVerlaesst()) {
         return false;
     }
     Spielstand& s = host_.state();
     const int c = s.AktuellerSpieler;
     if (s.SchiffeGewaehlt) {
         Label2_Click();
-    } else if (const int planet = planetNummer(s.VorigeAnsicht[c]); menschAmZug() && planet != 0 && s.Besucht[c][planet]) {
+    } else {
         s.Ansicht[c] = s.VorigeAnsicht[c];
         planetBetreten(c, s.Ansicht[c]);
     }
@@ -393,6 +440,7 @@ void Sol::List1_Click()
     s.Ansicht[s.AktuellerSpieler] = ort;
     if (routenPosition(ort) != 0) {
         Text1->setPlainText(ui::lines(datenblatt::fuer(ort)));
+        protokollImText_ = false;
     }
 }
 
@@ -519,7 +567,13 @@ void Sol::Label2_Click()
     }
 }
 
-void Sol::Command1_Click() { host_.zugwechsel().RundeBeenden(zugende::Knopf::Systemkarte); }
+void Sol::Command1_Click()
+{
+    // While the turn ends the map cannot be left by its frame.
+    ui::setCloseButton(*this, false);
+    host_.zugwechsel().RundeBeenden(zugende::Knopf::Systemkarte);
+    schliessknopfZeigen();
+}
 
 void Sol::zurueckZumPlaneten()
 {

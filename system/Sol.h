@@ -90,10 +90,17 @@ public:
     std::array<QRect, 7> Planet{};
     std::array<bool, 6> Shape1{};
 
+    // True when closing the map by its frame leaves it: in destination mode (as the back button) and,
+    // on a human company's turn, when the company came from a planet it has reached (a return to it).
+    // Never while the map is disabled or a turn is being ended. The frame shows its close button then only.
+    bool rahmenVerlaesst() const;
+
 protected:
-    // Closing the map by its frame: the back button in destination mode, otherwise a return to the
-    // planet the company came from; with no such planet the map stays.
+    // Closing the map by its frame does what rahmenVerlaesst() says; the frame shows no close button
+    // where the map stays.
     bool frameCloseRequested() override;
+    void presented() override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -104,6 +111,9 @@ private:
     // the old and the new place, or nothing when the picture keeps its pixels.
     QRect setzePlanet(int planet, float links, float oben);
     void waehleZeile(int row);
+    // Shows no row, and no data sheet unless the text box holds the log of a turn end; the view stays.
+    void keineZeileZeigen();
+    void schliessknopfZeigen();
     // Enter the location or give the order; `ausListe` tells a list double-click from a planet's.
     void doppelklick(bool ausListe);
     void betreten(int c, const std::string& ort);
@@ -121,6 +131,8 @@ private:
     void planetAuswahlAufheben();
     bool geschwNichtAnpassen();
 
+    // The text box holds lines of a turn end's log, which a showing of the map keeps.
+    bool protokollImText_ = false;
     std::array<float, 7> planetLinks_{};
     std::array<float, 7> planetOben_{};
 };

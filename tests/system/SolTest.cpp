@@ -4,11 +4,13 @@
 #include "core/Route.h"
 #include "core/StartWerte.h"
 #include "planet/Planeten.h"
+#include "system/Datenblatt.h"
 #include "system/Sternkarte.h"
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 #include "ui/ClickList.h"
 #include "ui/Pictures.h"
+#include "ui/Text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,7 +192,7 @@ TEST_F(SolTest, ThePlanetTheCompanyCameFromIsPreselectedOnlyOutsideABattleContex
     struct Fall {
         int kampfModus;
         const char* vorige;
-        int zeile;   // -1: the selection stays as it was
+        int zeile;   // -1: nothing is chosen and no row shows
     };
     const Fall faelle[] = {{0, "3 - CORRENA", 6}, {0, "6 - RIMON", 22}, {1, "3 - CORRENA", -1},
                            {0, "nav c", -1},      {0, "", -1}};
@@ -201,13 +203,73 @@ TEST_F(SolTest, ThePlanetTheCompanyCameFromIsPreselectedOnlyOutsideABattleContex
         state().VorigeAnsicht[1] = f.vorige;
         sol().rebuild();
         if (f.zeile < 0) {
-            EXPECT_EQ(sol().List1->currentRow(), 1) << f.vorige;
+            EXPECT_EQ(sol().List1->currentRow(), -1) << f.vorige;
+            EXPECT_TRUE(sol().List1->selectedItems().isEmpty()) << f.vorige;
             EXPECT_EQ(state().Ansicht[1], "nav k") << f.vorige;
         } else {
             EXPECT_EQ(sol().List1->currentRow(), f.zeile) << f.vorige;
             EXPECT_EQ(state().Ansicht[1], f.vorige);
         }
     }
+}
+
+TEST_F(SolTest, EveryShowingShowsTheCurrentCompanysOwnLocationOrNoRowNeverTheOneAnotherChose)
+{
+    struct Fall {
+        const char* wie;
+        int kampfModus;
+        const char* vorige;   // company 2's view to return to
+        const char* ansicht;  // company 2's view
+        bool gewaehlt;        // the planet it came from is chosen again; otherwise no row shows
+    };
+    const Fall faelle[] = {
+        {"come from a planet", 0, "3 - CORRENA", "nav k", true},
+        {"looking at the system", 0, "", "", false},
+        {"looking at a navigation point", 0, "nav h", "nav h", false},
+        {"looking at the row company 1 chose", 0, "", "nav d", false},
+        {"looking at a planet from space", 0, "", "2 - TARD", false},
+        {"from the battle field at a navigation point", 1, "nav k", "nav k", false},
+        {"from the battle field, come from a planet", 1, "3 - CORRENA", "nav k", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        TearDown();
+        SetUp();
+        // Company 1 chooses "nav d" on its map.
+        state().Ansicht[1] = state().VorigeAnsicht[1] = "";
+        sol().present();
+        QTest::mouseClick(sol().List1->viewport(), Qt::LeftButton, {},
+                          sol().List1->visualItemRect(sol().List1->item(zeileVon("nav d"))).center());
+        ASSERT_EQ(state().Ansicht[1], "nav d");
+        ASSERT_EQ(text1(), "Navigationspunkt d");
+        sol().hide();
+
+        state().AktuellerSpieler = 2;
+        state().KampfModus = static_cast<std::uint8_t>(f.kampfModus);
+        state().VorigeAnsicht[2] = f.vorige;
+        state().Ansicht[2] = f.ansicht;
+        sol().present();
+        const std::string zeile = f.gewaehlt ? f.vorige : "";
+        EXPECT_EQ(sol().List1->currentRow(), f.gewaehlt ? zeileVon(zeile) : -1);
+        EXPECT_EQ(sol().List1->selectedItems().size(), f.gewaehlt ? 1 : 0);
+        EXPECT_EQ(state().Ansicht[2], f.gewaehlt ? zeile : std::string(f.ansicht));
+        EXPECT_EQ(state().Ansicht[1], "nav d");
+        // The data sheet is that of the row chosen, or none.
+        EXPECT_EQ(text1(), f.gewaehlt ? ui::lines(datenblatt::fuer(zeile)).toStdString() : std::string());
+    }
+}
+
+TEST_F(SolTest, TheMapsLogOfATurnEndStaysWhenItShowsAgain)
+{
+    state().Spieleranzahl = 1;
+    state().Ansicht[1] = "nav c";
+    state().VorigeAnsicht[1] = "";
+    sol().present();
+    sol().meldungenLeeren();
+    sol().meldungenAnhaengen("-> Schiff repariert\r\n");
+    sol().present();
+    EXPECT_EQ(text1(), "-> Schiff repariert\n");
+    EXPECT_EQ(sol().List1->chosenRow(), -1);
 }
 
 TEST_F(SolTest, OnlyThePlayerChoosesARowNeverTheListTakingTheFocus)
@@ -281,6 +343,50 @@ TEST_F(SolTest, ClosingTheMapByItsFrameLeavesAScreenToPlayOn)
         if (danach == "Sol") {
             EXPECT_TRUE(sol().isEnabled());
         }
+    }
+}
+
+TEST_F(SolTest, TheFrameShowsItsCloseButtonExactlyWhereTheCloseLeavesTheMap)
+{
+    struct Fall {
+        const char* wie;
+        bool zielmodus;
+        int kampfModus;
+        const char* vorige;
+        int firma;
+        bool schliessbar;
+    };
+    const Fall faelle[] = {
+        {"destination mode from the planet screen", true, 0, "2 - TARD", 1, true},
+        {"destination mode from the battle field", true, 1, "nav f", 1, true},
+        {"normal mode, come from a planet", false, 0, "2 - TARD", 1, true},
+        {"normal mode, come from a planet never reached", false, 0, "5 - HEPHESTO", 1, false},
+        {"normal mode, looking at the system", false, 0, "", 1, false},
+        {"normal mode, come from a navigation point", false, 1, "nav f", 1, false},
+        {"a computer company's turn", false, 0, "2 - TARD", 3, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        TearDown();
+        SetUp();
+        state().AktuellerSpieler = static_cast<std::uint8_t>(f.firma);
+        state().Besucht[3][2] = true;
+        state().SchiffeGewaehlt = f.zielmodus;
+        state().KampfModus = static_cast<std::uint8_t>(f.kampfModus);
+        if (f.firma <= 4) {
+            state().Ansicht[f.firma] = state().VorigeAnsicht[f.firma] = f.vorige;
+        }
+        app().planeten().show();
+        app().planeten().setEnabled(false);
+        sol().present();
+        EXPECT_EQ(sol().windowFlags().testFlag(Qt::WindowCloseButtonHint), f.schliessbar);
+        // Disabled, during the election, the map cannot be left by its frame.
+        sol().setEnabled(false);
+        EXPECT_FALSE(sol().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        sol().setEnabled(true);
+        EXPECT_EQ(sol().windowFlags().testFlag(Qt::WindowCloseButtonHint), f.schliessbar);
+        sol().closeByFrame();
+        EXPECT_EQ(sol().isVisible(), !f.schliessbar);
     }
 }
 
