@@ -108,8 +108,11 @@ void Planeten::Image3_MouseDown(int index, int button)
     case einheitenregeln::Umbenennung::Zeichensatz:
         host_.platform().messageBox(zeichensatz::namensmeldung(antwort));
         break;
-    case einheitenregeln::Umbenennung::Unveraendert:
     case einheitenregeln::Umbenennung::Umbenannt:
+        // The info line of the unit under the mouse shows the new name at once.
+        Image3_MouseMove(index);
+        break;
+    case einheitenregeln::Umbenennung::Unveraendert:
         break;
     }
 }

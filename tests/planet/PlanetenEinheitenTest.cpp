@@ -192,6 +192,30 @@ TEST_F(PlanetenEinheitenTest, TheRightButtonRenamesAUnit)
     EXPECT_EQ(state().SchiffName[kFirma][1], "Sturmvogel");
 }
 
+TEST_F(PlanetenEinheitenTest, TheInfoLineShowsTheNewNameAtOnce)
+{
+    einheit(1, 9);
+    einheit(2, 9);
+    state().SchiffName[kFirma][1] = "Rhino (Mittelschw. Frachter)";
+    planeten().present();
+    // The mouse rests on the first icon, whose unit the info line shows, and its right button renames it.
+    planeten().Image3_MouseMove(1);
+    ASSERT_NE(text(planeten().Label8).find("Rhino (Mittelschw. Frachter)"), std::string::npos);
+    platform().input("Sturmvogel");
+    planeten().Image3_MouseDown(1, kRechts);
+    EXPECT_NE(text(planeten().Label8).find("Sturmvogel"), std::string::npos);
+    EXPECT_EQ(text(planeten().Label8).find("Rhino"), std::string::npos);
+
+    // A name refused, or no new name, leaves the line as it is.
+    const std::string zeile = text(planeten().Label8);
+    platform().input("");
+    planeten().Image3_MouseDown(1, kRechts);
+    platform().input("Der \"Blitz\"");
+    platform().answer(ui::Answer::Ok);
+    planeten().Image3_MouseDown(1, kRechts);
+    EXPECT_EQ(text(planeten().Label8), zeile);
+}
+
 TEST_F(PlanetenEinheitenTest, TheMoneyCodeWordShowsTheNewMoneyAtOnce)
 {
     einheit(1, 9);
