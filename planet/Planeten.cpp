@@ -389,6 +389,7 @@ void Planeten::aufbauen()
     List2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     eigeneMaus(List2);
     List2->hide();
+    List2->installEventFilter(this);
     // A row is chosen by the player's click, drag or key; the list has no double-click of its own, so
     // Enter chooses the highlighted row. The row the list opens with is set by code and chooses nothing.
     connect(List2, &ui::ClickList::entryClicked, this, [this] { List2_Click(); });
@@ -834,6 +835,19 @@ bool weitergereicht(const QObject* fenster)
 
 bool Planeten::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == List2 && event->type() == QEvent::Hide && List2->isHidden()) {
+        // The closing list gives the keys back where they were before it opened, never on to the next
+        // control of the screen, which could be a button that acts.
+        QWidget* vorher = fokusVorZielliste_;
+        fokusVorZielliste_ = nullptr;
+        if (List2->hasFocus() || focusWidget() == List2) {
+            if (vorher != nullptr && vorher != List2 && vorher->isVisible() && vorher->isEnabled()) {
+                vorher->setFocus(Qt::OtherFocusReason);
+            } else {
+                List2->clearFocus();
+            }
+        }
+    }
     // A window opened over this screen hands back to it when it goes, however it was closed.
     // A window that hides to hand on to another one (the construction screen for the designer) is not
     // closed: the hand-back waits for it to come back and close.
@@ -917,6 +931,9 @@ void Planeten::Label9_Click()
     List2->setVisible(!List2->isVisible());
     if (List2->isVisible()) {
         List2->raise();
+        // The open list takes the keys: the arrows, a typed digit and Enter choose in it.
+        fokusVorZielliste_ = focusWidget();
+        List2->setFocus(Qt::PopupFocusReason);
     }
 }
 

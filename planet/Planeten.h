@@ -3,6 +3,8 @@
 #include "planet/Einheitenauswahl.h"
 #include "ui/Screen.h"
 
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -187,4 +189,7 @@ private:
     bool kartenUebergabe_ = false;
     // The window opened over this screen that hands back to it when it is closed.
     ui::Screen* ueberlagert_ = nullptr;
+    // Where the keyboard was before the destination list took it; the list gives it back there when
+    // it closes.
+    QPointer<QWidget> fokusVorZielliste_;
 };

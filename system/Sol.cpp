@@ -405,8 +405,10 @@ bool Sol::rahmenVerlaesst() const
 bool Sol::frameCloseRequested()
 {
     // The map has no close button of its own: its frame leaves it the way the player would, and the
-    // map hides itself when it goes.
+    // map hides itself when it goes. Where it stays, the frame shows no close button; a window system
+    // that keeps the button anyway hears that the map stays.
     if (!rahmenVerlaesst()) {
+        host_.platform().beep();
         return false;
     }
     Spielstand& s = host_.state();

@@ -97,7 +97,7 @@ public:
 
 protected:
     // Closing the map by its frame does what rahmenVerlaesst() says; the frame shows no close button
-    // where the map stays.
+    // where the map stays, and a close that comes all the same beeps.
     bool frameCloseRequested() override;
     void presented() override;
     void changeEvent(QEvent* event) override;

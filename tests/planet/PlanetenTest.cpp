@@ -10,6 +10,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/ClickList.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -19,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -519,6 +523,40 @@ TEST_F(PlanetenTest, MovingOverTheBareScreenClearsTheInfoLineAndClosesTheDestina
     planeten().Form_MouseMove();
     EXPECT_EQ(text(planeten().Label8), "");
     EXPECT_TRUE(planeten().List2->isHidden());
+}
+
+TEST_F(PlanetenTest, TheOpenDestinationListTakesTheKeysAndGivesThemBackWhenItCloses)
+{
+    einheit(1, 2);
+    planeten().present();
+    QApplication::setActiveWindow(&planeten());
+    planeten().Image3_Click(1);
+    struct Fall {
+        const char* wie;
+        std::function<void()> schliessen;
+        const char* ziel;
+        bool karte;   // the map opens, and the disabled planet screen holds no keys
+    };
+    const Fall faelle[] = {
+        {"Down chooses", [this] { QTest::keyClick(planeten().List2, Qt::Key_Down); }, "3 - CORRENA", false},
+        {"the travel button closes it", [this] { planeten().Label9_Click(); }, "3 - CORRENA", false},
+        {"the mouse over the bare screen closes it", [this] { planeten().Form_MouseMove(); }, "3 - CORRENA", false},
+        {"End chooses the map", [this] { QTest::keyClick(planeten().List2, Qt::Key_End); }, "3 - CORRENA", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        planeten().Combo1->setFocus();
+        ASSERT_TRUE(planeten().Combo1->hasFocus());
+        planeten().Label9_Click();
+        ASSERT_TRUE(planeten().List2->isVisible());
+        EXPECT_TRUE(planeten().List2->hasFocus());
+        f.schliessen();
+        EXPECT_TRUE(planeten().List2->isHidden());
+        EXPECT_EQ(state().SchiffZiel[kFirma][1], f.ziel);
+        // The keys go back where they were, never on to a button that acts.
+        EXPECT_EQ(planeten().focusWidget(), f.karte ? nullptr : static_cast<QWidget*>(planeten().Combo1));
+        EXPECT_EQ(app().sol().isVisible(), f.karte);
+    }
 }
 
 TEST_F(PlanetenTest, LoadingAGameDropsTheWholeSelection)

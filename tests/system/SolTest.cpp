@@ -385,8 +385,11 @@ TEST_F(SolTest, TheFrameShowsItsCloseButtonExactlyWhereTheCloseLeavesTheMap)
         EXPECT_FALSE(sol().windowFlags().testFlag(Qt::WindowCloseButtonHint));
         sol().setEnabled(true);
         EXPECT_EQ(sol().windowFlags().testFlag(Qt::WindowCloseButtonHint), f.schliessbar);
+        // A window system that keeps the close button anyway hears that the map stays.
+        const int beeps = platform().beeps;
         sol().closeByFrame();
         EXPECT_EQ(sol().isVisible(), !f.schliessbar);
+        EXPECT_EQ(platform().beeps, beeps + (f.schliessbar ? 0 : 1));
     }
 }
 
