@@ -511,7 +511,10 @@ private:
         const std::size_t vorne = kZitatLaenge + 1;
         const std::string text = utf8_ ? std::string(roh.substr(0, vorne * 4))
                                        : zeichensatz::ausWindows1252(roh.substr(0, vorne));
-        return "\"" + zeichensatz::sichtbar(text, kZitatLaenge) + "\"";
+        std::string ergebnis(1, '"');
+        ergebnis += zeichensatz::sichtbar(text, kZitatLaenge);
+        ergebnis += '"';
+        return ergebnis;
     }
 
     std::string_view daten_;

@@ -554,7 +554,8 @@ TEST(Spielstanddatei, ACharacterIsInWindows1252WhenItComesBackFromTheByteItIsWri
         if (z >= 0xD800 && z <= 0xDFFF) {
             continue;
         }
-        const std::string t = "a" + utf8(z);
+        std::string t(1, 'a');
+        t += utf8(z);
         const bool zurueck = zeichensatz::ausWindows1252(zeichensatz::nachWindows1252(t)) == t;
         EXPECT_EQ(zeichensatz::inWindows1252(t), zurueck) << static_cast<unsigned>(z);
         darstellbar += zurueck ? 1 : 0;
