@@ -320,11 +320,11 @@ public:
             fehler(std::string("Der Text im Feld ") + name + " ist länger als " + std::to_string(laengste) +
                    " Zeichen.");
         }
-        if (std::any_of(inhalt.begin(), inhalt.end(), zeichensatz::istSteuerzeichen)) {
-            fehler(std::string("Der Text im Feld ") + name + " enthält ein Steuerzeichen.");
-        }
         std::string gelesen = utf8_ ? std::string(inhalt) : zeichensatz::ausWindows1252(inhalt);
         if (!zeichensatz::speicherbarerName(gelesen)) {
+            if (std::any_of(inhalt.begin(), inhalt.end(), zeichensatz::istSteuerzeichen)) {
+                fehler(std::string("Der Text im Feld ") + name + " enthält ein Steuerzeichen.");
+            }
             fehler(std::string(name) + ": " + zitat(inhalt) +
                    " enthält Zeichen, die im Spielstand nicht gespeichert werden können.");
         }

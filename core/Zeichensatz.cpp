@@ -81,6 +81,20 @@ void alsUtf8(char32_t zeichen, std::string& ziel)
     }
 }
 
+// True when a character comes back from a round trip through the byte it is written as: the ASCII
+// and Latin-1 letters, the characters of the table, and the five free bytes' control characters.
+// Malformed UTF-8 (kUngueltig) has no byte.
+bool darstellbar(char32_t zeichen)
+{
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
+        return true;
+    }
+    if (zeichen <= 0x9F) {
+        return kObereSteuerzeichen[zeichen - 0x80] == 0;
+    }
+    return std::find(kObereSteuerzeichen.begin(), kObereSteuerzeichen.end(), zeichen) != kObereSteuerzeichen.end();
+}
+
 // A character that shows nothing in a message box or changes how the text around it shows: the
 // control characters of both ranges, the line and paragraph separators, the marks and overrides of
 // the writing direction, the invisible joiners and the byte-order mark.
@@ -163,25 +177,11 @@ std::string ausWindows1252(std::string_view bytes)
 
 bool inWindows1252(std::string_view utf8)
 {
-    // Every character comes back from a round trip through the byte it is written as: the ASCII and
-    // Latin-1 letters, the characters of the table, and the five free bytes' control characters.
-    const auto darstellbar = [](char32_t zeichen) {
-        if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
-            return true;
-        }
-        if (zeichen <= 0x9F) {
-            return kObereSteuerzeichen[zeichen - 0x80] == 0;
-        }
-        return std::find(kObereSteuerzeichen.begin(), kObereSteuerzeichen.end(), zeichen) != kObereSteuerzeichen.end();
-    };
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         if (static_cast<std::uint8_t>(utf8[pos]) < 0x80) {
             ++pos;
-            continue;
-        }
-        const char32_t zeichen = naechstesZeichen(utf8, pos);
-        if (zeichen == kUngueltig || !darstellbar(zeichen)) {
+        } else if (!darstellbar(naechstesZeichen(utf8, pos))) {
             return false;
         }
     }
@@ -203,8 +203,23 @@ bool istSteuerzeichen(char c)
 
 bool speicherbarerName(std::string_view utf8)
 {
-    return zeichenanzahl(utf8) <= kLaengsterName && std::none_of(utf8.begin(), utf8.end(), istSteuerzeichen) &&
-           inWindows1252(utf8);
+    // One pass over the text: every name a saved game brings in is checked by it.
+    std::size_t zeichen = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (++zeichen > kLaengsterName) {
+            return false;
+        }
+        if (static_cast<std::uint8_t>(utf8[pos]) < 0x80) {
+            if (istSteuerzeichen(utf8[pos])) {
+                return false;
+            }
+            ++pos;
+        } else if (!darstellbar(naechstesZeichen(utf8, pos))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string sichtbar(std::string_view utf8, std::size_t hoechstens)
