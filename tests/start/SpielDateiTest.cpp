@@ -94,14 +94,41 @@ TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenNameWithTheSavedGamesEndin
         const char* datei;
     };
     fs::create_directories(pfad("alte.spiele"));
-    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"mein2.svs", "mein2.svs"}, Fall{"mein3.txt", "mein3.txt"},
-                             Fall{"alte.spiele/mein4", "alte.spiele/mein4.svs"}}) {
+    // Only ".svs" counts as the ending, in any case of letters: a dot elsewhere in the name is part of it.
+    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"mein2.svs", "mein2.svs"}, Fall{"mein3.txt", "mein3.txt.svs"},
+                             Fall{"alte.spiele/mein4", "alte.spiele/mein4.svs"}, Fall{"Spiel vom 12.3", "Spiel vom 12.3.svs"},
+                             Fall{"spiel.v2", "spiel.v2.svs"}, Fall{"GROSS.SVS", "GROSS.SVS"}, Fall{"halb.Svs", "halb.Svs"}}) {
         platform().fileName(pfad(fall.gewaehlt));
         SpielSpeichern(app());
-        EXPECT_EQ(inhalt(pfad(fall.datei)), spielstanddatei::schreiben(state())) << fall.gewaehlt;
+        EXPECT_TRUE(inhalt(pfad(fall.datei)) == spielstanddatei::schreiben(state())) << fall.gewaehlt;
     }
-    EXPECT_FALSE(fs::exists(pfad("mein1")));
-    EXPECT_FALSE(fs::exists(pfad("alte.spiele/mein4")));
+    for (const char* ohneEndung : {"mein1", "mein3.txt", "alte.spiele/mein4", "Spiel vom 12.3", "spiel.v2"}) {
+        EXPECT_FALSE(fs::exists(pfad(ohneEndung))) << ohneEndung;
+    }
+}
+
+TEST_F(SpielDateiTest, ANameChosenForLoadingWithoutTheEndingOpensTheSavedGameWithIt)
+{
+    struct Fall {
+        const char* gewaehlt;
+        const char* datei;
+    };
+    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"Spiel vom 12.3", "Spiel vom 12.3.svs"}}) {
+        SCOPED_TRACE(fall.gewaehlt);
+        schreibeDatei(pfad(fall.datei), zweiSpielerDatei());
+        state().Spieleranzahl = 4;
+        platform().fileName(pfad(fall.gewaehlt));
+        EXPECT_TRUE(SpielLaden(app()));
+        EXPECT_EQ(state().Spieleranzahl, 2);
+    }
+
+    // A file under the name as chosen is the one that is meant.
+    schreibeDatei(pfad("genau"), zweiSpielerDatei());
+    schreibeDatei(pfad("genau.svs"), "kein Spielstand\r\n");
+    state().Spieleranzahl = 4;
+    platform().fileName(pfad("genau"));
+    EXPECT_TRUE(SpielLaden(app()));
+    EXPECT_EQ(state().Spieleranzahl, 2);
 }
 
 TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
