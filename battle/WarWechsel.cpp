@@ -18,6 +18,12 @@ constexpr int kSeiten = 7;
 
 } // namespace
 
+void War::titelSetzen()
+{
+    const Spielstand& st = host_.state();
+    setWindowTitle(ui::qs(schlachtOrt() + " ( " + st.FirmenName[st.AktuellerSpieler] + " )"));
+}
+
 void War::rueckzugstitelSetzen(int seite)
 {
     const Spielstand& st = host_.state();
@@ -91,7 +97,7 @@ void War::Wechsel()
         }
         st.AktuellerSpieler = static_cast<std::uint8_t>(seite);
         st.SchiffeGewaehlt = gefunden;
-        setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[seite] + " )"));
+        titelSetzen();
 
         rueckzugstitelSetzen(seite);
 
@@ -106,7 +112,7 @@ void War::Wechsel()
             // The retreat is over, or its host has left the field. A completed retreat hands the screen
             // back to the host, whose name the caption shows also when the fight has become a view.
             if (isVisible()) {
-                setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[st.AktuellerSpieler] + " )"));
+                titelSetzen();
                 if (st.KampfModus > kampfmodus::Ansicht) {
                     rueckzugstitelSetzen(st.AktuellerSpieler);
                 }
@@ -121,10 +127,10 @@ void War::Wechsel()
             }
             st.SchiffeGewaehlt = andere;
             if (!andere) {
-                kampfVorbei();
                 // The fight is over for the screen: it belongs to the host again, whichever human
                 // side was left on the field, and "Zurück" follows the host's view.
                 st.AktuellerSpieler = static_cast<std::uint8_t>(feld_.KampfSpieler);
+                kampfVorbei();
             }
         }
         if (!st.SchiffeGewaehlt) {

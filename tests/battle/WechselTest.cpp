@@ -8,6 +8,8 @@
 #include <QObject>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -371,6 +373,91 @@ TEST_F(WechselTest, OhneFeindDesGastgebersEndetDerAbgeschlosseneRueckzugInDerAns
     EXPECT_TRUE(war().Label1.isVisible());
     // Nothing of the company that retreated stays in the window's caption.
     EXPECT_EQ(war().windowTitle().toStdString().find("Orbital GmbH"), std::string::npos);
+}
+
+TEST_F(WechselTest, JedeRueckgabeAnDenGastgeberNenntIhnImTitel)
+{
+    // Two human companies at the site; each case ends the fight while the caption names another side.
+    // Afterwards the screen and the turn are the host's, and so is the window's caption.
+    struct Fall {
+        const char* name;
+        std::function<void()> spielen;
+    };
+    const std::vector<Fall> faelle = {
+        {"Sieg in der Runde der zweiten Firma",
+         [this] {
+             einheit(1, 1, 5);
+             einheit(2, 1, 7);
+             state().SchiffAusstattung[2][1][1] = "Antimateriewaffe";
+             einheit(5, 1, 29);
+             state().SchiffGefecht[5][1] = 0;
+             feinde(1, 5);
+             feinde(2, 5);
+             aufstellen();
+             stellen(2, 1, feld::zelle(5, 4));
+             stellen(5, 1, feld::zelle(7, 4));
+             war().Command2_Click();
+             ASSERT_EQ(war().windowTitle().toStdString(), "nav f ( Orbital GmbH )");
+             war().Image1_MouseDown(feld::zelle(5, 4), 1);
+             // Hit, no cheer, reputation, no victory sound.
+             random().script({0.0, 0.6, 0.0, 0.9});
+             war().Image1_MouseDown(feld::zelle(7, 4), 1);
+             ASSERT_EQ(state().SchiffTyp[5][1], 0);
+             EXPECT_FALSE(war().Command2.isEnabled());
+         }},
+        {"zurück in den Standardmodus in der Runde der zweiten Firma",
+         [this] {
+             state().KampfModus = kampfmodus::Ansicht;
+             einheit(1, 1, 5);
+             einheit(2, 1, 5);
+             aufstellen();
+             war().Command1_Click();
+             war().Command2_Click();
+             ASSERT_EQ(state().AktuellerSpieler, 2);
+             ASSERT_EQ(war().windowTitle().toStdString(), "nav f ( Orbital GmbH )");
+             war().Command1_Click();
+         }},
+        {"die zweite Firma allein auf dem Feld",
+         [this] {
+             einheit(2, 1, 5);
+             einheit(5, 1, 29);
+             aufstellen();
+             state().SchiffOrt[5][1] = "nav g";
+             war().Command2_Click();
+         }},
+        {"das Militär zerstört den letzten Feind des Gastgebers",
+         [this] {
+             einheit(1, 1, 5);
+             einheit(5, 1, 29);
+             einheit(6, 1, 19);
+             feinde(1, 5);
+             feinde(5, 6);
+             state().Feindschaft[6][1] = -1;
+             state().SchiffAusstattung[6][1][1] = "Laser";
+             state().SchiffGefecht[6][1] = 0;
+             aufstellen();
+             stellen(5, 1, feld::zelle(12, 5));
+             stellen(6, 1, feld::zelle(13, 5));
+             war().feld().Struktur[5][1] = 2;
+             // The company ends its round; the unarmed pirate drifts by 0, the military searches and hits.
+             random().script({0.0, 0.0, 0.0});
+             war().Command2_Click();
+             ASSERT_EQ(state().SchiffTyp[5][1], 0);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        state().Spieleranzahl = 2;
+        state().FirmenName[2] = "Orbital GmbH";
+        fall.spielen();
+        EXPECT_TRUE(war().isVisible());
+        EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+        EXPECT_EQ(state().AktuellerSpieler, 1);
+        EXPECT_TRUE(war().Label1.isVisible());
+        EXPECT_EQ(war().windowTitle().toStdString(), "nav f ( Nova AG )");
+    }
 }
 
 TEST_F(WechselTest, DieRundenbremseKuerztKeinenRueckzug)
