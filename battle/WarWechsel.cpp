@@ -63,6 +63,9 @@ void War::Wechsel()
     // Computer rounds played in this call: when no human side is present to take the screen,
     // the rotation stops after every side has had its rounds instead of turning forever.
     int computerRunden = 0;
+    // Set when a hand-back gives the turn to a host that has ordered its own retreat: its round is a
+    // retreat pass as well, played at once instead of the next side's.
+    bool gastgeberZiehtAb = false;
     for (;;) {
         if (platform.ending()) {
             return;
@@ -86,7 +89,8 @@ void War::Wechsel()
         feld_.alleRahmenLoeschen();
 
         // The next side present, cyclically after the one that ended; that one comes last.
-        bool gefunden = false;
+        bool gefunden = gastgeberZiehtAb;
+        gastgeberZiehtAb = false;
         int seite = beendet;
         for (int versuch = 1; versuch < kSeiten && !gefunden; ++versuch) {
             seite = seite == partei::Militaer ? partei::Alien : seite + 1;
@@ -114,6 +118,12 @@ void War::Wechsel()
             if (isVisible()) {
                 titelSetzen();
                 if (st.KampfModus > kampfmodus::Ansicht) {
+                    if (feld_.Zurueckgezogen[st.AktuellerSpieler]) {
+                        // The host has ordered its own retreat: it is not asked to play, its ships go on
+                        // leaving in its rounds until its retreat completes or the battle ends.
+                        gastgeberZiehtAb = true;
+                        continue;
+                    }
                     rueckzugstitelSetzen(st.AktuellerSpieler);
                 }
             }

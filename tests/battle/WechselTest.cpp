@@ -350,6 +350,49 @@ TEST_F(WechselTest, DerAbgeschlosseneRueckzugDerZweitenFirmaGibtDenZugAnDenGastg
     EXPECT_EQ(titel.back(), "nav f ( Nova AG )");
 }
 
+TEST_F(WechselTest, ZiehtSichDerGastgeberSelbstZurueckGehtSeinRueckzugNachDerRueckgabeWeiter)
+{
+    state().Spieleranzahl = 2;
+    state().FirmenName[2] = "Orbital GmbH";
+    state().Ruf[1] = 3;
+    einheit(1, 1, 5);
+    state().SchiffGefecht[1][1] = 1;
+    // The second company's warship reaches the edge in one pass; its freighter of combat speed 0 goes
+    // only when the retreat is complete.
+    einheit(2, 1, 5);
+    state().SchiffGefecht[2][1] = 8;
+    einheit(2, 2, 11);
+    state().SchiffGefecht[2][2] = 0;
+    // An unarmed pirate that does not move, hostile toward both companies.
+    einheit(5, 1, 29);
+    state().SchiffGefecht[5][1] = 0;
+    feinde(1, 5);
+    feinde(2, 5);
+    aufstellen();
+    stellen(1, 1, 108);
+    stellen(2, 1, 157);
+    war().Command2_Click();
+    ASSERT_EQ(state().AktuellerSpieler, 2);
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    ASSERT_EQ(state().AktuellerSpieler, 1);
+    ASSERT_EQ(platform().beeps, 2);
+    // The host orders its retreat while the second company's is under way. The second company's
+    // retreat completes and hands the turn back to the host, whose ship of speed 1 in column 8 then
+    // goes on retreating in its rounds until it has left the field.
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    EXPECT_EQ(state().SchiffOrt[2][2], "nav e");
+    EXPECT_EQ(state().SchiffOrt[1][1], "nav e");
+    EXPECT_FLOAT_EQ(state().Ruf[1], 2.25f);
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    // The host was never asked to play a round of its retreat.
+    EXPECT_EQ(platform().beeps, 2);
+}
+
 TEST_F(WechselTest, OhneFeindDesGastgebersEndetDerAbgeschlosseneRueckzugInDerAnsicht)
 {
     state().Spieleranzahl = 2;
