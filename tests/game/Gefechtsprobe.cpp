@@ -212,7 +212,9 @@ private:
                 // The encounter became an attack: the same button ends it.
                 war.Command1_Click();
             }
-            if (!amZug()) {
+            // A retreat hands the round on: when the screen is back with this company and its retreat
+            // still ordered, the round ends here, and the check before the next round reports it.
+            if (!amZug() || war.feld().Zurueckgezogen[a]) {
                 return;
             }
         }
