@@ -224,6 +224,12 @@ bool Zugwechsel::kampfAustragen(int firma, const std::string& ort, zugende::Knop
     const bool weiter = host_.platform().waitUntilHidden(war);
     // The battle hands the round from side to side; the turn goes on with the company whose it is.
     stand.AktuellerSpieler = static_cast<std::uint8_t>(firma);
+    if (weiter) {
+        // No screen of the company can show yet: the waiting screen stands until the next battle or
+        // the hand-over.
+        host_.wait().present();
+        host_.platform().pumpPaints();
+    }
     return weiter;
 }
 
