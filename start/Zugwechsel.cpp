@@ -56,7 +56,13 @@ private:
 
 Zugwechsel::Zugwechsel(ui::Host& host) : host_(host) {}
 
-void Zugwechsel::knopfSichern(QAbstractButton& knopf) { knopf.installEventFilter(this); }
+void Zugwechsel::knopfSichern(QAbstractButton& knopf)
+{
+    knopf.installEventFilter(this);
+    // A click leaves the keyboard where it was: the press that ends a turn, or one that the guard
+    // holds back, never leaves the focus on the button for the next company's first key.
+    knopf.setFocusPolicy(Qt::TabFocus);
+}
 
 bool Zugwechsel::eingabeGesperrt() const
 {

@@ -33,7 +33,7 @@ public:
     // Guards a button that ends the turn: the mouse and the keys reach it neither while a turn is being
     // ended nor within the double-click time after, so that input meant for the turn that ended (the
     // second click of a double-click, a click made while the turn was being ended) never ends the next
-    // company's turn.
+    // company's turn. A click does not take the keyboard to the button.
     void knopfSichern(QAbstractButton& knopf);
 
 protected:

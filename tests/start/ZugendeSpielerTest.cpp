@@ -12,7 +12,6 @@
 #include "system/Sol.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/Maus.h"
 #include "ui/Text.h"
 
 #include <QApplication>
@@ -23,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -87,13 +87,16 @@ bool zeigt(const std::string& was)
     return false;
 }
 
-// A second click as the window system delivers the second press of a double-click.
+// The clicks as the window system delivers them, a press on a button taking the keyboard along where
+// the button lets it: a single click, and the second press of a double-click.
+void klick(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
 void doppelklick(QWidget* widget)
 {
-    maus::knopf(widget, QEvent::MouseButtonPress, Qt::LeftButton);
-    maus::knopf(widget, QEvent::MouseButtonRelease, Qt::LeftButton);
-    maus::knopf(widget, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    maus::knopf(widget, QEvent::MouseButtonRelease, Qt::LeftButton);
+    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
 }
 
 void taste(QWidget* widget, int taste)
@@ -198,26 +201,30 @@ TEST_F(ZugendeSpieler, ADoubleClickOnTurnEndsOneTurnAndTheNextSingleClickTheNext
         TearDown();
         SetUp();
         QPushButton* turn = zugKnopf(knopf);
-        maus::klick(turn);
+        QWidget* bildschirm = turn->window();
+        klick(turn);
         ASSERT_EQ(state().AktuellerSpieler, 2);
         ASSERT_TRUE(turn->isVisible());
 
         // The second click of the double-click and an impatient third one come within the double-click
-        // time: the next company's turn stays.
+        // time: the next company's turn stays, and its keys do not go to the button.
         zeitVergeht(80);
         doppelklick(turn);
         zeitVergeht(QApplication::doubleClickInterval() - 90);
-        maus::klick(turn);
+        klick(turn);
         EXPECT_EQ(state().AktuellerSpieler, 2);
         EXPECT_EQ(state().Runde, 3);
+        EXPECT_NE(bildschirm->focusWidget(), turn);
 
-        // Later, the next company's own click ends its turn, and only its turn.
+        // Later, a key ends nothing, and the next company's own click ends its turn, and only its turn.
         zeitVergeht(QApplication::doubleClickInterval());
-        maus::klick(turn);
+        taste(bildschirm->focusWidget() != nullptr ? bildschirm->focusWidget() : bildschirm, Qt::Key_Space);
+        EXPECT_EQ(state().AktuellerSpieler, 2);
+        klick(turn);
         EXPECT_EQ(state().AktuellerSpieler, 1);
         EXPECT_EQ(state().Runde, 4);
         zeitVergeht(1);
-        maus::klick(turn);
+        klick(turn);
         EXPECT_EQ(state().Runde, 4);
     }
 }
@@ -242,7 +249,7 @@ TEST_F(ZugendeSpieler, AClickThatArrivesWhileTheTurnIsBeingEndedDoesNotEndTheNex
             }
             war.hide();
         });
-        maus::klick(turn);
+        klick(turn);
         ASSERT_EQ(state().AktuellerSpieler, 2);
         ASSERT_TRUE(turn->isVisible());
         // The clicks reach the window once the next company's screen is there.
@@ -260,9 +267,9 @@ TEST_F(ZugendeSpieler, AfterTurnTheNextCompanysSpaceEndsNoTurn)
         SetUp();
         QPushButton* turn = zugKnopf(knopf);
         QWidget* bildschirm = turn->window();
-        // The click takes the keyboard to the button, as it does on the desktop.
-        turn->setFocus(Qt::MouseFocusReason);
-        maus::klick(turn);
+        // The player reaches the button with the keyboard and ends his turn.
+        turn->setFocus(Qt::TabFocusReason);
+        klick(turn);
         ASSERT_EQ(state().AktuellerSpieler, 2);
         ASSERT_TRUE(bildschirm->isVisible());
 
