@@ -20,6 +20,7 @@ const QColor kFeld(24, 30, 48);
 const QColor kKnopf(44, 60, 110);
 const QColor kAuswahl(70, 92, 160);
 const QColor kGedimmt(120, 128, 150);
+const QColor kRahmen(80, 96, 144);
 
 } // namespace
 
@@ -30,6 +31,12 @@ QString buttonStyle()
                           "QPushButton:hover { background: rgba(70, 92, 160, 240); } "
                           "QPushButton:pressed { background: rgba(30, 40, 80, 240); } "
                           "QPushButton:disabled { color: #7880a0; }");
+}
+
+QString boxStyle()
+{
+    return QStringLiteral("background: %1; color: %2; border: 1px solid %3;")
+        .arg(kFeld.name(), kText.name(), kRahmen.name());
 }
 
 void applyDialogLook(QWidget& dialog)

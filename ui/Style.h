@@ -24,6 +24,10 @@ inline void setFontSize(QWidget* widget, int points, bool bold = false)
 // The style sheet of a push button on a screen: light bold type on the dark blue of the screens.
 QString buttonStyle();
 
+// The style sheet of a framed box of text on a screen (a heading, a key hint): light type on a dark
+// field inside a single-line border.
+QString boxStyle();
+
 // Gives a message box, input box or file dialog the screens' dark palette and a readable type; a file
 // dialog also opens in its detail view, large enough that its columns show whole.
 void applyDialogLook(QWidget& dialog);
