@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -364,6 +365,7 @@ void Wahl::rebuild()
     } else if (!Picture5->isHidden()) {
         s.Zaehler[kWaehlerZaehler] = 1;
         charakterTitel();
+        charakterFokus();
     }
 
     // A new charity at every showing, whichever panel it is.
@@ -405,11 +407,35 @@ void Wahl::charakterTitel()
     }
 }
 
+void Wahl::charakterFokus()
+{
+    for (QRadioButton* option : Option1) {
+        if (option->isChecked()) {
+            option->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 bool Wahl::frameCloseRequested()
 {
     // Neither the count nor the round of choices has a way out; on the other panels the frame closes
     // the screen as "Schließen" does.
     return Picture1->isHidden() && Picture5->isHidden();
+}
+
+void Wahl::keyPressEvent(QKeyEvent* event)
+{
+    // On the character options Enter is "Ok", as a dialog's default button. A held key chooses for
+    // one company only: its repeats do not choose for the next ones.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !Picture5->isHidden() && isVisible()) {
+        if (!event->isAutoRepeat()) {
+            Label10_Click();
+        }
+        event->accept();
+        return;
+    }
+    ui::Screen::keyPressEvent(event);
 }
 
 void Wahl::paintEvent(QPaintEvent* event)
