@@ -33,6 +33,18 @@ QString buttonStyle()
                           "QPushButton:disabled { color: #7880a0; }");
 }
 
+QString markStyle()
+{
+    return QStringLiteral(
+        "QRadioButton::indicator, QCheckBox::indicator { width: 14px; height: 14px; padding: 2px; "
+        "border: 2px solid #8fa6e8; background: #0a1020; } "
+        "QRadioButton::indicator { border-radius: 10px; } "
+        "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, "
+        "fy: 0.5, stop: 0 #ffd97a, stop: 0.55 #ffd97a, stop: 0.65 #0a1020, stop: 1 #0a1020); } "
+        "QCheckBox::indicator:checked { background: #ffd97a; background-clip: content; } "
+        "QRadioButton::indicator:hover, QCheckBox::indicator:hover { border-color: #ffd97a; }");
+}
+
 QString boxStyle()
 {
     return QStringLiteral("background: %1; color: %2; border: 1px solid %3;")

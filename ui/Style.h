@@ -28,6 +28,10 @@ QString buttonStyle();
 // field inside a single-line border.
 QString boxStyle();
 
+// The style sheet of check boxes and option buttons on a dark screen: a dark field with a light rim,
+// and a yellow core when marked.
+QString markStyle();
+
 // Gives a message box, input box or file dialog the screens' dark palette and a readable type; a file
 // dialog also opens in its detail view, large enough that its columns show whole.
 void applyDialogLook(QWidget& dialog);
