@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPalette>
 #include <QTreeView>
 
@@ -21,6 +24,33 @@ const QColor kKnopf(44, 60, 110);
 const QColor kAuswahl(70, 92, 160);
 const QColor kGedimmt(120, 128, 150);
 const QColor kRahmen(80, 96, 144);
+
+// The columns of a file dialog's detail view.
+constexpr int kGroesseSpalte = 1;
+constexpr int kDatumSpalte = 3;
+
+// The file list of a file dialog with its sizes and dates written the German way: the file model
+// writes them in the locale of the desktop session, whatever language the program speaks.
+class DeutscheDateiliste : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (dateien != nullptr && role == Qt::DisplayRole && index.isValid()) {
+            const QModelIndex quelle = mapToSource(index);
+            const QLocale deutsch(QLocale::German, QLocale::Germany);
+            if (index.column() == kDatumSpalte) {
+                return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+            }
+            if (index.column() == kGroesseSpalte && !dateien->isDir(quelle)) {
+                return deutsch.formattedDataSize(dateien->size(quelle));
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 } // namespace
 
@@ -90,6 +120,8 @@ void applyDialogLook(QWidget& dialog)
     dialog.setFont(font);
 
     if (auto* dateien = qobject_cast<QFileDialog*>(&dialog)) {
+        // The dialog owns the list it is given.
+        dateien->setProxyModel(new DeutscheDateiliste(dateien));
         dateien->setViewMode(QFileDialog::Detail);
         dateien->resize(kDateiDialogBreite, kDateiDialogHoehe);
         // The name takes the room that is left; size, kind and date are as wide as what they show.

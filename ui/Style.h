@@ -32,8 +32,9 @@ QString boxStyle();
 // and a yellow core when marked.
 QString markStyle();
 
-// Gives a message box, input box or file dialog the screens' dark palette and a readable type; a file
-// dialog also opens in its detail view, large enough that its columns show whole.
+// Gives a message box, input box, file dialog or the help window the screens' dark palette and a
+// readable type; a file dialog also opens in its detail view, large enough that its columns show whole,
+// with its dates and sizes written the German way.
 void applyDialogLook(QWidget& dialog);
 
 } // namespace ui
