@@ -42,7 +42,7 @@ constexpr int kBoxAbstand = 12;
 // The help window's size, and the colours of its links and headings on the dark page.
 constexpr int kHilfeBreite = 720;
 constexpr int kHilfeHoehe = 600;
-constexpr const char* kHilfeStil = "a { color: #8fc8ff; } h1, h2, h3 { color: #ffd97a; }";
+constexpr const char* kHilfeStil = "a[href] { color: #8fc8ff; } h1, h2, h3 { color: #ffd97a; }";
 
 // Ends a nested event loop as soon as the watched widget is hidden or destroyed; a minimise hides
 // nothing and the wait goes on.
