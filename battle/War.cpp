@@ -14,6 +14,7 @@
 #include "core/Zahlen.h"
 #include "planet/Planeten.h"
 #include "start/Wait.h"
+#include "start/Zugwechsel.h"
 #include "system/Sol.h"
 #include "app/Host.h"
 #include "ui/Pictures.h"
@@ -225,7 +226,7 @@ void War::rebuild()
     List1Slots.clear();
     List2.clear();
     List3.clear();
-    setWindowTitle(ui::qs(schlachtOrt() + " ( " + st.FirmenName[a] + " )"));
+    titelSetzen();
     Label2.hide();
     Label2.setBorderStyle(0);
 
@@ -534,6 +535,7 @@ void War::Command1_Click()
         // The fight is over: the screen, and with it the turn, belongs to the host again, also when
         // another human side at the site ended it in its own round.
         st.AktuellerSpieler = static_cast<std::uint8_t>(feld_.KampfSpieler);
+        titelSetzen();
         Command2.setEnabled(false);
         Label1.show();
         feld_.Shape1.Visible = false;
@@ -559,6 +561,11 @@ void War::verlegungMarkieren(int index)
     const int slot = feld_.SlotSchiff[index];
     if (feld_.FeldBesitzer[index] != a || !feld_.belegt(index) || slot < 1 || slot > grenzen::BewegteSlots ||
         st.SchiffReise[a][slot] == 0) {
+        return;
+    }
+    // At the end of a turn the ships move on the orders given before it: a new order belongs to the
+    // company's own turn, on its own screens, so no unit is marked for relocation here.
+    if (zugendeWartet()) {
         return;
     }
     feld_.Image1[index].BorderStyle = feld_.Image1[index].BorderStyle == 1 ? 0 : 1;
@@ -596,6 +603,8 @@ void War::Timer2_Timer()
 
 void War::kampfVorbei()
 {
+    // Every caller has handed the turn back to the host first; the caption names it.
+    titelSetzen();
     s().KampfModus = kampfmodus::Keiner;
     Command2.hide();
     Label1.show();
@@ -613,11 +622,16 @@ void War::Label1_Click()
     zurueckZurAnsicht();
 }
 
+bool War::zugendeWartet() { return host_.zugwechsel().laeuft(); }
+
 void War::zurueckZurAnsicht()
 {
     const Spielstand& st = s();
     hide();
     planetenAuswahlAufheben();
+    if (zugendeWartet()) {
+        return;
+    }
     if (planetNummer(st.VorigeAnsicht[st.AktuellerSpieler]) != 0) {
         host_.planeten().setEnabled(true);
         host_.sol().hide();
@@ -630,6 +644,10 @@ void War::zurueckZurAnsicht()
 
 void War::Label2_Click()
 {
+    // The relocation waits for the company's own turn (see verlegungMarkieren).
+    if (zugendeWartet()) {
+        return;
+    }
     Spielstand& st = s();
     const int a = st.AktuellerSpieler;
     st.VorigeAnsicht[a] = st.Ansicht[a];

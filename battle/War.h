@@ -4,6 +4,7 @@
 #include "battle/Kampfregeln.h"
 #include "battle/Spieleranzeige.h"
 #include "battle/Spielerkampf.h"
+#include "ui/CardLabel.h"
 #include "ui/ClickLabel.h"
 #include "ui/ClickList.h"
 #include "ui/Screen.h"
@@ -71,6 +72,9 @@ public:
     // The retreat caption: turns Command1 into "Rückzug" when a party on the field is hostile. After a
     // shot the relation is read from the other party toward the current side, else the other way.
     void rueckzugPruefen(bool nachSchuss) override;
+    // The window's caption: the battle site and, in brackets, the company whose turn it is
+    // (AktuellerSpieler). Set whenever the turn changes hands, the hand-backs to the host included.
+    void titelSetzen();
     // The caption of Command1 at the start of a side's round: "Rückzug" while the side is hostile to
     // someone on the field or another company's unit stands there, else the mode.
     void rueckzugstitelSetzen(int seite);
@@ -99,10 +103,11 @@ public:
     Schlachtfeld* Feld = nullptr;
     ui::ClickLabel Label1;
     ui::ClickLabel Label2;
-    QLabel Label3;
-    QLabel Label4;
-    QLabel Label5;
-    QLabel Label6;
+    // The unit information: name, owner, armour, pilot; each on a light card only while it shows a text.
+    ui::CardLabel Label3;
+    ui::CardLabel Label4;
+    ui::CardLabel Label5;
+    ui::CardLabel Label6;
     QPushButton Command1;
     QPushButton Command2;
     ui::ClickList List1;
@@ -165,6 +170,8 @@ private:
     void waffenlisteFuellen();
     void ziehen(int index);
     void verlegungMarkieren(int index);
+    // The fight is over for the screen, whose turn the caller has handed back to the host: "Zurück"
+    // instead of the end-of-round button, the mode caption, the host's name in the window's caption.
     void kampfVorbei();
     // The weapon list's entries as the player left them.
     std::vector<Waffenwahl> gewaehlteWaffen() const;
@@ -172,6 +179,11 @@ private:
     // Leaves the battle screen for the view the current company returns to: its planet screen, or
     // the system map when that view is no planet.
     void zurueckZurAnsicht();
+    // True while an end of turn waits for this battle to be over. A battle met at the end of a turn
+    // goes back to the end of turn, which fights the next battle and shows the company's screen once
+    // its turn has begun: leaving, the battle screen only hides then, since the view any other screen
+    // would show now is the battle site, and what it shows may still be another company's.
+    bool zugendeWartet();
 
     // Ends one busy mark; the last one first lets the input that arrived meanwhile pass, ignored.
     void sperreAufheben();

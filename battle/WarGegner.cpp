@@ -58,6 +58,9 @@ void War::ansichtsmodus() { kampfVorbei(); }
 void War::zurKarte()
 {
     hide();
+    if (zugendeWartet()) {
+        return;
+    }
     host_.sol().setEnabled(true);
     host_.sol().present();
 }
@@ -66,6 +69,9 @@ void War::zumPlaneten()
 {
     hide();
     planetenAuswahlAufheben();
+    if (zugendeWartet()) {
+        return;
+    }
     host_.planeten().setEnabled(true);
     host_.planeten().present();
 }
@@ -84,6 +90,8 @@ void War::waffenlisteLeeren()
 
 void War::siegZeigen()
 {
+    // The win hands the turn back to the host, also when another company fired the last shot.
+    titelSetzen();
     Command1.setText(ui::qs(kAngriffsmodus));
     Command2.setEnabled(false);
     Label1.show();

@@ -7,9 +7,9 @@
 #include "start/Start.h"
 #include "system/Wahl.h"
 #include "app/Host.h"
+#include "ui/FileNames.h"
 #include "ui/Platform.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,15 +25,6 @@ void speichernNach(ui::Host& host, const std::string& pfad)
     }
 }
 
-// The load dialog lists only the saved games' own ending: a name chosen without any ending gets it.
-std::string mitEndung(const std::string& pfad)
-{
-    if (std::filesystem::path(pfad).has_extension()) {
-        return pfad;
-    }
-    return pfad + ui::kSaveEnding;
-}
-
 } // namespace
 
 void SpielSpeichern(ui::Host& host)
@@ -42,7 +33,9 @@ void SpielSpeichern(ui::Host& host)
     if (pfad.empty()) {
         return;
     }
-    speichernNach(host, mitEndung(pfad));
+    // The load dialog lists only the saved games' own ending: every save gets it unless its name ends
+    // in it already, whatever dots the name holds ("Spiel vom 12.3").
+    speichernNach(host, ui::withEnding(pfad, ui::kSaveEnding));
 }
 
 void AutoSpeichern(ui::Host& host)
@@ -72,6 +65,9 @@ bool SpielLaden(ui::Host& host)
     }
     // The flag follows the music device, which plays on through a load.
     geladen->MusikLaeuft = host.state().MusikLaeuft;
+    // The auction visits of the turn are not in the file and run on: a save and a load within the
+    // turn do not open the auction again.
+    geladen->AuktionBesuche = host.state().AuktionBesuche;
     host.state() = std::move(*geladen);
 
     if (start.isVisible()) {

@@ -1,5 +1,6 @@
 #include "ui/QtPlatform.h"
 
+#include "ui/FileNames.h"
 #include "ui/Paths.h"
 #include "ui/Style.h"
 #include "ui/Text.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -16,8 +18,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +43,11 @@ constexpr qint64 kSoundMaxWaitMs = 15000;
 // The gap between a box and the lines it keeps clear of, in pixels.
 constexpr int kBoxAbstand = 12;
 
+// The help window's size, and the colours of its links and headings on the dark page.
+constexpr int kHilfeBreite = 720;
+constexpr int kHilfeHoehe = 600;
+constexpr const char* kHilfeStil = "a[href] { color: #8fc8ff; } h1, h2, h3 { color: #ffd97a; }";
+
 // Ends a nested event loop as soon as the watched widget is hidden or destroyed; a minimise hides
 // nothing and the wait goes on.
 class HideWatcher : public QObject {
@@ -56,6 +66,85 @@ protected:
 private:
     QWidget& widget_;
     QEventLoop& loop_;
+};
+
+// The dialog of the saved games, on Qt's own widgets. A name chosen for saving gets the filter's ending
+// unless it ends in it already, before the dialog asks whether to replace a file, so that the question is
+// about the file that is written; a name chosen for opening without the ending opens the file with it
+// (ui/FileNames.h). A cancelled dialog gives the empty name.
+class GameFileDialog : public QFileDialog {
+public:
+    GameFileDialog(const std::string& filter, AcceptMode mode)
+        : QFileDialog(nullptr, QString::fromUtf8(kAppTitle), userDataFolder(), qtFilter(filter)),
+          ending_(filterEnding(filter))
+    {
+        setWindowModality(Qt::ApplicationModal);
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptSave ? AnyFile : ExistingFile);
+        // A name typed without any dot gets the ending already while it is typed.
+        setDefaultSuffix(ui::defaultSuffix(filter));
+        setOption(QFileDialog::DontUseNativeDialog, true);
+        applyDialogLook(*this);
+        // Qt enables "Open" only for a name that exists as typed; one that exists with the ending opens too.
+        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit != nullptr && mode == AcceptOpen) {
+            connect(edit, &QLineEdit::textChanged, this, [this] { enableOpenForTheEnding(); });
+        }
+    }
+
+    std::string run()
+    {
+        if (exec() != QDialog::Accepted) {
+            return {};
+        }
+        if (!chosen_.empty()) {
+            return chosen_;
+        }
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? std::string() : ss(files.front());
+    }
+
+protected:
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() != 1 || ending_.empty() || QFileInfo(files.front()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const std::string name = ss(files.front());
+        const std::string meant = acceptMode() == AcceptSave ? withEnding(name, ending_) : existingWithEnding(name, ending_);
+        if (meant == name) {
+            QFileDialog::accept();
+            return;
+        }
+        if (acceptMode() == AcceptSave && QFileInfo::exists(qs(meant))) {
+            // Qt's own question, as it asks it for a name typed with the ending.
+            const QString question =
+                QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                    .arg(QFileInfo(qs(meant)).fileName());
+            if (QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+                QMessageBox::Yes) {
+                return;
+            }
+        }
+        chosen_ = meant;
+        QDialog::accept();
+    }
+
+private:
+    void enableOpenForTheEnding()
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        QPushButton* open = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        const QStringList files = selectedFiles();
+        if (open != nullptr && !open->isEnabled() && files.size() == 1 &&
+            existingWithEnding(ss(files.front()), ending_) != ss(files.front())) {
+            open->setEnabled(true);
+        }
+    }
+
+    std::string ending_;
+    std::string chosen_;
 };
 
 QString existingHelpFile(const std::string& file)
@@ -83,14 +172,8 @@ QString qtFilter(const std::string& filter)
 
 QString defaultSuffix(const std::string& filter)
 {
-    const QStringList parts = qs(filter).split(QLatin1Char('|'));
-    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*."))) {
-        return {};
-    }
-    const QString suffix = parts[1].mid(2);
-    const bool plain = !suffix.isEmpty() && !suffix.contains(QLatin1Char('*')) && !suffix.contains(QLatin1Char('?')) &&
-                       !suffix.contains(QLatin1Char(';')) && !suffix.contains(QLatin1Char(' '));
-    return plain ? suffix : QString();
+    const std::string ending = filterEnding(filter);
+    return ending.empty() ? QString() : qs(ending.substr(1));
 }
 
 QPoint placeClearOf(const QSize& box, const QRect& keepClear, const QRect& area)
@@ -211,33 +294,14 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 
 std::string QtPlatform::saveFileName(const std::string& filter)
 {
-    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), userDataFolder(), qtFilter(filter));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // A name typed without an ending gets the filter's, so that the overwrite question asks about the
-    // file that is really written.
-    dialog.setDefaultSuffix(defaultSuffix(filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    applyDialogLook(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return ss(dialog.selectedFiles().front());
+    GameFileDialog dialog(filter, QFileDialog::AcceptSave);
+    return dialog.run();
 }
 
 std::string QtPlatform::openFileName(const std::string& filter)
 {
-    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), userDataFolder(), qtFilter(filter));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    applyDialogLook(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return ss(dialog.selectedFiles().front());
+    GameFileDialog dialog(filter, QFileDialog::AcceptOpen);
+    return dialog.run();
 }
 
 std::string QtPlatform::dataFolder() { return ss(userDataFolder()); }
@@ -259,11 +323,26 @@ void QtPlatform::showHelp(const std::string& file)
     if (!help_) {
         help_ = std::make_unique<QTextBrowser>();
         help_->setOpenExternalLinks(false);
-        help_->resize(720, 600);
+        // A page in the screens' colours: light type on the dark field, links and headings lit.
+        applyDialogLook(*help_);
+        help_->document()->setDefaultStyleSheet(QString::fromUtf8(kHilfeStil));
+        help_->resize(kHilfeBreite, kHilfeHoehe);
+    }
+    // The help stands over the window the player asked from (the active one), else in the middle of
+    // the desktop.
+    const QWidget* oeffner = QApplication::activeWindow();
+    QRect ueber;
+    if (oeffner != nullptr && oeffner != help_.get() && oeffner->isVisible()) {
+        ueber = oeffner->frameGeometry();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        ueber = screen->availableGeometry();
     }
     help_->setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - Hilfe"));
     help_->setSearchPaths({QFileInfo(path).absolutePath()});
     help_->setSource(adresse, QTextDocument::HtmlResource);
+    if (!ueber.isEmpty()) {
+        help_->move(ueber.center() - QPoint(help_->width() / 2, help_->height() / 2));
+    }
     help_->show();
     help_->raise();
     help_->activateWindow();

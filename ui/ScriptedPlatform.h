@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,7 +51,9 @@ public:
     void answer(Answer answer, const std::string& containing = {});
     // Queues the text of the next input box (the empty text is Cancel).
     void input(const std::string& text);
-    // Queues the name the next file dialog gives (the empty name is Cancel).
+    // Queues the name the player chooses in the next file dialog (the empty name is Cancel). The dialog
+    // gives it back as the real one does: with the saved games' ending in the save dialog, and found
+    // with that ending in the open dialog when it was chosen without (ui/FileNames.h).
     void fileName(const std::string& name);
     // Queues what happens while the game waits for a widget to be hidden. Without a queued action
     // the wait counts as unexpected and the widget is hidden.
@@ -70,6 +73,7 @@ public:
     bool waitUntilHidden(QWidget& widget) override;
     void pause(int milliseconds) override;
     void pumpPaints() override {}
+    std::int64_t milliseconds() const override { return clock; }
 
     void beep() override { ++beeps; }
     void playSound(const std::string& fileName, bool synchronous) override { sounds.push_back(fileName); }
@@ -88,6 +92,8 @@ public:
     int beeps = 0;
     int pauses = 0;
     int waits = 0;
+    // The clock the game reads, in milliseconds; a test moves it on as time passes for the player.
+    std::int64_t clock = 0;
     int quits = 0;
     RecordingMediaDevice background;
     RecordingMediaDevice battle;

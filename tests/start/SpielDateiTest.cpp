@@ -1,8 +1,11 @@
 #include "start/SpielDatei.h"
 
+#include "core/Dateisystem.h"
 #include "core/Spielstanddatei.h"
 #include "core/StartWerte.h"
+#include "core/Zeichensatz.h"
 #include "planet/Planeten.h"
+#include "planet/Planetenregeln.h"
 #include "start/Start.h"
 #include "system/Wahl.h"
 #include "tests/support/GameTest.h"
@@ -11,11 +14,16 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -94,14 +102,41 @@ TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenNameWithTheSavedGamesEndin
         const char* datei;
     };
     fs::create_directories(pfad("alte.spiele"));
-    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"mein2.svs", "mein2.svs"}, Fall{"mein3.txt", "mein3.txt"},
-                             Fall{"alte.spiele/mein4", "alte.spiele/mein4.svs"}}) {
+    // Only ".svs" counts as the ending, in any case of letters: a dot elsewhere in the name is part of it.
+    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"mein2.svs", "mein2.svs"}, Fall{"mein3.txt", "mein3.txt.svs"},
+                             Fall{"alte.spiele/mein4", "alte.spiele/mein4.svs"}, Fall{"Spiel vom 12.3", "Spiel vom 12.3.svs"},
+                             Fall{"spiel.v2", "spiel.v2.svs"}, Fall{"GROSS.SVS", "GROSS.SVS"}, Fall{"halb.Svs", "halb.Svs"}}) {
         platform().fileName(pfad(fall.gewaehlt));
         SpielSpeichern(app());
-        EXPECT_EQ(inhalt(pfad(fall.datei)), spielstanddatei::schreiben(state())) << fall.gewaehlt;
+        EXPECT_TRUE(inhalt(pfad(fall.datei)) == spielstanddatei::schreiben(state())) << fall.gewaehlt;
     }
-    EXPECT_FALSE(fs::exists(pfad("mein1")));
-    EXPECT_FALSE(fs::exists(pfad("alte.spiele/mein4")));
+    for (const char* ohneEndung : {"mein1", "mein3.txt", "alte.spiele/mein4", "Spiel vom 12.3", "spiel.v2"}) {
+        EXPECT_FALSE(fs::exists(pfad(ohneEndung))) << ohneEndung;
+    }
+}
+
+TEST_F(SpielDateiTest, ANameChosenForLoadingWithoutTheEndingOpensTheSavedGameWithIt)
+{
+    struct Fall {
+        const char* gewaehlt;
+        const char* datei;
+    };
+    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"Spiel vom 12.3", "Spiel vom 12.3.svs"}}) {
+        SCOPED_TRACE(fall.gewaehlt);
+        schreibeDatei(pfad(fall.datei), zweiSpielerDatei());
+        state().Spieleranzahl = 4;
+        platform().fileName(pfad(fall.gewaehlt));
+        EXPECT_TRUE(SpielLaden(app()));
+        EXPECT_EQ(state().Spieleranzahl, 2);
+    }
+
+    // A file under the name as chosen is the one that is meant.
+    schreibeDatei(pfad("genau"), zweiSpielerDatei());
+    schreibeDatei(pfad("genau.svs"), "kein Spielstand\r\n");
+    state().Spieleranzahl = 4;
+    platform().fileName(pfad("genau"));
+    EXPECT_TRUE(SpielLaden(app()));
+    EXPECT_EQ(state().Spieleranzahl, 2);
 }
 
 TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
@@ -113,6 +148,62 @@ TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
     const std::string& text = platform().boxes[0].text;
     EXPECT_EQ(text.rfind(std::string(kNichtGespeichert) + "\r\n", 0), 0u) << text;
     EXPECT_GT(text.size(), std::string(kNichtGespeichert).size() + 2);
+}
+
+TEST_F(SpielDateiTest, ASaveBeyondTheFileSizeLimitFailsWithAMessageAndTheGameGoesOn)
+{
+    const std::string datei = pfad("spiel.svs");
+    const std::string autoDatei = platform().dataFolder() + "/" + spielstanddatei::kAutoDatei;
+    schreibeDatei(datei, "die alte Datei\r\n");
+    schreibeDatei(autoDatei, "die alte Autosave-Datei\r\n");
+    const std::string spiel = spielstanddatei::schreiben(state());
+    // A limit below the saved game, as a desktop session or a container may set one.
+    const rlim_t grenzwert = spiel.size() / 2;
+
+    // The save and the autosave at a round end run in a child, under the limit and with the signal
+    // the limit raises at its default, which ends a process.
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(rohr[0]);
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit grenze{grenzwert, grenzwert};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        platform().fileName(datei);
+        platform().answer(ui::Answer::Ok, kNichtGespeichert);
+        platform().answer(ui::Answer::Ok, kNichtGespeichert);
+        SpielSpeichern(app());
+        AutoSpeichern(app());
+        std::string bericht;
+        for (const auto& box : platform().boxes) {
+            bericht += box.text + "\n";
+        }
+        bericht += spielstanddatei::schreiben(state()) == spiel ? "Spiel unverändert" : "Spiel verändert";
+        const bool geschrieben = ::write(rohr[1], bericht.data(), bericht.size()) == static_cast<ssize_t>(bericht.size());
+        ::_exit(geschrieben ? 0 : 1);
+    }
+    ::close(rohr[1]);
+    std::string bericht;
+    char puffer[4096];
+    for (ssize_t n = 0; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) {
+        bericht.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    // The message of a failed save, as for a full disk, once for the save and once for the autosave.
+    const std::string meldung = std::string(kNichtGespeichert) + "\r\nDie Datei kann nicht geschrieben werden. " +
+                                dateisystem::systemGrund(EFBIG) + "\n";
+    EXPECT_EQ(bericht, meldung + meldung + "Spiel unverändert");
+    EXPECT_EQ(inhalt(datei), "die alte Datei\r\n");
+    EXPECT_EQ(inhalt(autoDatei), "die alte Autosave-Datei\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(autoDatei).parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SpielDateiTest, AutosaveRewritesTheFileInTheDataFolderAndNotInTheCurrentOne)
@@ -219,6 +310,25 @@ TEST_F(SpielDateiTest, ALoadOverARunningGameGivesTheSameGameAsALoadAtTheStartDia
     EXPECT_EQ(invarianten::pruefen(state()), std::vector<std::string>{});
 }
 
+TEST_F(SpielDateiTest, TheAuctionVisitsOfTheTurnAreKeptOverALoad)
+{
+    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    app().planeten().present();
+    Spielstand& s = state();
+    s.AuktionBesuche = static_cast<std::uint8_t>(planetenregeln::auktionsBesucheErlaubt(s.Gegnerlevel));
+    s.KampfModus = 1;
+    s.SchiffeGewaehlt = true;
+    platform().fileName(pfad("zwei.svs"));
+    ASSERT_TRUE(SpielLaden(app()));
+    // A save and a load do not open the auction again within the turn.
+    EXPECT_EQ(state().AuktionBesuche, planetenregeln::auktionsBesucheErlaubt(state().Gegnerlevel));
+    EXPECT_FALSE(planetenregeln::auktionsbesuch(state()));
+    // Nothing else of the running game carries over.
+    EXPECT_EQ(state().KampfModus, 0);
+    EXPECT_FALSE(state().SchiffeGewaehlt);
+    EXPECT_EQ(state().Spieleranzahl, 2);
+}
+
 TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)
 {
     Spielstand& s = state();
@@ -252,17 +362,56 @@ TEST_F(SpielDateiTest, LoadingFromTheInformationScreenHidesIt)
 
 TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas)
 {
+    using Umformung = std::function<std::string(const std::string&)>;
     struct Fall {
         std::string name;
-        int zeile;            // line to replace (1-based); 0 cuts the file after 100 lines
+        int zeile;            // line to replace (1-based); 0 cuts the file after 100 lines, -1 does neither
         std::string text;
         std::string meldung;  // the second line of the box
+        Umformung umformen = {};  // turns the whole file into another form; none when empty
     };
+    const auto zeilenenden = [](const std::string& neu) {
+        return [neu](const std::string& d) {
+            std::string ergebnis;
+            for (const char c : d) {
+                if (c == '\n') {
+                    ergebnis.pop_back();
+                    ergebnis += neu;
+                } else {
+                    ergebnis += c;
+                }
+            }
+            return ergebnis;
+        };
+    };
+    const std::string kFremd = "Die Datei hat fremde Zeilenenden: hier steht ein CR ohne LF, ein Spielstand endet jede Zeile "
+                               "mit CR LF.";
     const std::vector<Fall> faelle = {
         {"truncated", 0, "", "Zeile 101: Die Datei endet hier"},
         {"abc in a byte field", 3, "100,abc,1,1,0,0,", "Zeile 3: AkademiePunkte: \"abc\" ist keine Zahl."},
         {"player count 7", 1, "7,1,0,#TRUE#,#TRUE#,1", "Zeile 1: Spieleranzahl 7 liegt nicht zwischen 1 und 4."},
         {"unknown location", 4, "\"2 - TARD\",\"Erde\",45000", "Zeile 4: VorigeAnsicht: \"Erde\" ist kein Ort der Route."},
+        {"huge company name", 524, "\"" + std::string(2'000'000, 'A') + "\"",
+         "Zeile 524: Die Zeile ist zu lang für einen Spielstand."},
+        {"NUL in a number field", 1, std::string("1\0,1,0,#TRUE#,#TRUE#,1", 22),
+         "Zeile 1: Spieleranzahl: \"1\\x00\" ist keine Zahl."},
+        {"UTF-16", -1, "", "Zeile 1: Die Datei ist UTF-16-Text; ein Spielstand ist Text in Windows-1252 oder UTF-8.",
+         [](const std::string& d) {
+             std::string utf16 = "\xFF\xFE";
+             for (const char c : d) {
+                 utf16 += c;
+                 utf16 += '\0';
+             }
+             return utf16;
+         }},
+        {"lines ending in CR alone", -1, "", "Zeile 1: " + kFremd, zeilenenden("\r")},
+        {"lines ending in CR CR LF", -1, "", "Zeile 1: " + kFremd, zeilenenden("\r\r\n")},
+        {"company name outside Windows-1252", -1, "",
+         "Zeile 524: FirmenName: \"Anna Ω\" enthält Zeichen, die im Spielstand nicht gespeichert werden können.",
+         [](const std::string& d) {
+             std::string utf8 = zeichensatz::ausWindows1252(d);
+             return utf8.replace(utf8.find("\"Anna\""), 6, "\"Anna Ω\"");
+         }},
     };
     app().start().present();
     const std::string vorher = spielstanddatei::schreiben(state());
@@ -278,6 +427,9 @@ TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas
             }
             daten += (nummer == f.zeile ? f.text + "\r" : zeile) + "\n";
         }
+        if (f.umformen) {
+            daten = f.umformen(daten);
+        }
         schreibeDatei(pfad("kaputt.svs"), daten);
         platform().boxes.clear();
         platform().fileName(pfad("kaputt.svs"));
@@ -286,6 +438,8 @@ TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas
         ASSERT_EQ(platform().boxes.size(), 1u);
         const std::string& text = platform().boxes[0].text;
         EXPECT_EQ(text.rfind(std::string(kNichtGeladen) + "\r\n" + f.meldung, 0), 0u) << text;
+        // No control character of the file reaches the box: only its own line break.
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), zeichensatz::istSteuerzeichen), 2) << text;
         EXPECT_EQ(spielstanddatei::schreiben(state()), vorher);
         EXPECT_TRUE(state().NeuesSpielAusstehend);
         EXPECT_TRUE(app().start().isVisible());

@@ -1,14 +1,27 @@
 #include "tests/support/GameTest.h"
+#include "ui/Paths.h"
 #include "ui/QtPlatform.h"
 #include "ui/Screen.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -215,6 +228,92 @@ TEST(QtPlatform, ABoxStandsClearOfTheLinesItMustNotCover)
     }
 }
 
+// The help is a page in the game's colours, centred over the window the player asked from.
+TEST(QtPlatform, TheHelpIsADarkPageCentredOverTheWindowThatOpenedIt)
+{
+    ui::QtPlatform platform;
+    QWidget fenster;
+    fenster.setGeometry(260, 140, 1000, 760);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    platform.showHelp("selvaran.hlp#designer");
+
+    QTextBrowser* hilfe = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser != nullptr && browser->isVisible()) {
+            hilfe = browser;
+        }
+    }
+    ASSERT_NE(hilfe, nullptr);
+    const QPoint abstand = hilfe->frameGeometry().center() - fenster.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << "," << abstand.y();
+
+    const QImage seite = hilfe->grab().toImage();
+    int hellste = 0;
+    int dunkle = 0;
+    for (int y = 0; y < seite.height(); ++y) {
+        for (int x = 0; x < seite.width(); ++x) {
+            const int grau = qGray(seite.pixel(x, y));
+            hellste = std::max(hellste, grau);
+            dunkle += grau < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dunkle, seite.width() * seite.height() * 3 / 4) << "a dark page";
+    EXPECT_GT(hellste, 180) << "with light type";
+}
+
+// The file dialogs speak German in their columns too: dates, sizes and file types.
+TEST(QtPlatform, TheFileDialogsWriteDatesSizesAndTypesInGerman)
+{
+    ASSERT_TRUE(ui::installGermanTranslations(*QCoreApplication::instance()));
+    QTemporaryDir daheim;
+    ASSERT_TRUE(daheim.isValid());
+    qputenv("XDG_DATA_HOME", daheim.path().toUtf8());
+    const QString ordner = ui::userDataFolder();
+    ASSERT_TRUE(ordner.startsWith(daheim.path()));
+    QFile datei(QDir(ordner).filePath(QStringLiteral("spiel.svs")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(1500, 'a').append('\n'));
+    datei.close();
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datei.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+    datei.close();
+
+    // Reads the dialog's line of the file once the dialog lists it, then cancels the dialog.
+    QStringList zeile;
+    QStringList kopf;
+    QTimer suche;
+    suche.setInterval(20);
+    int versuche = 0;
+    QObject::connect(&suche, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* liste = dialog != nullptr ? dialog->findChild<QTreeView*>() : nullptr;
+        if (liste != nullptr && liste->model() != nullptr) {
+            const QAbstractItemModel* model = liste->model();
+            for (int r = 0; r < model->rowCount(liste->rootIndex()); ++r) {
+                if (model->index(r, 0, liste->rootIndex()).data().toString() == QStringLiteral("spiel.svs")) {
+                    for (int c = 0; c < 4; ++c) {
+                        zeile << model->index(r, c, liste->rootIndex()).data().toString();
+                        kopf << model->headerData(c, Qt::Horizontal).toString();
+                    }
+                }
+            }
+        }
+        if (dialog != nullptr && (!zeile.isEmpty() || ++versuche > 250)) {
+            dialog->reject();
+        }
+    });
+    suche.start();
+    ui::QtPlatform platform;
+    EXPECT_EQ(platform.openFileName(ui::kSaveFilter), "");
+    ASSERT_EQ(zeile.size(), 4) << "the dialog listed the file";
+    EXPECT_EQ(kopf.join(QLatin1Char('|')).toStdString(), "Name|Größe|Typ|Änderungsdatum");
+    EXPECT_EQ(zeile[1].toStdString(), "1,47 KiB");
+    EXPECT_EQ(zeile[2].toStdString(), "Einfaches Textdokument");
+    EXPECT_EQ(zeile[3].toStdString(), "05.03.26 14:07");
+}
+
 TEST(QtPlatform, FilterTakesQtsForm)
 {
     EXPECT_EQ(ui::qtFilter(ui::kSaveFilter), QStringLiteral("Selvaran Saves (*.svs)"));
@@ -222,6 +321,108 @@ TEST(QtPlatform, FilterTakesQtsForm)
     EXPECT_EQ(ui::defaultSuffix(ui::kSaveFilter), QStringLiteral("svs"));
     EXPECT_EQ(ui::defaultSuffix("Alle|*.*"), QString());
     EXPECT_EQ(ui::defaultSuffix("Alle|*"), QString());
+}
+
+// The player at the next file dialog: shows `folder`, types `typed` into the name and presses Enter. A
+// box the dialog raises is kept and answered Yes (or OK); a dialog still open after a box that cannot be
+// answered Yes is cancelled, so that the test fails instead of waiting.
+struct DialogPlayer {
+    static constexpr int kLongestTicks = 500;
+    QString folder;
+    QString typed;
+    bool openEnabled = false;
+    std::vector<QString> boxes;
+
+    void playNextDialog(QObject& owner)
+    {
+        QTimer::singleShot(0, &owner, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(folder);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            QTest::keyClicks(edit, typed);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QPushButton* open = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+            openEnabled = open != nullptr && open->isEnabled();
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        auto* watcher = new QTimer(&owner);
+        watcher->setInterval(10);
+        QObject::connect(watcher, &QTimer::timeout, watcher, [this, watcher, ticks = 0]() mutable {
+            QWidget* modal = QApplication::activeModalWidget();
+            // Nothing a player does takes this long: end the dialog, and the test fails on its result.
+            if (++ticks > kLongestTicks) {
+                watcher->stop();
+                if (modal != nullptr) {
+                    ADD_FAILURE() << "a dialog stayed open: " << modal->metaObject()->className();
+                    modal->close();
+                }
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->isVisible()) {
+                boxes.push_back(box->text());
+                QAbstractButton* yesButton = box->button(QMessageBox::Yes);
+                const bool yes = yesButton != nullptr;
+                if (yes) {
+                    yesButton->click();
+                } else {
+                    box->done(QMessageBox::Ok);
+                }
+                if (!yes) {
+                    QTimer::singleShot(0, watcher, [] {
+                        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                            dialog->reject();
+                        }
+                    });
+                }
+            } else if (qobject_cast<QFileDialog*>(modal) == nullptr && !boxes.empty()) {
+                watcher->stop();
+            }
+        });
+        watcher->start();
+    }
+};
+
+TEST(QtPlatform, TheFileDialogsGiveSavedGamesTheirEnding)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const auto datei = [&ordner](const char* name) {
+        QFile f(ordner.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n");
+    };
+    const auto pfad = [&ordner](const char* name) { return ordner.filePath(QString::fromUtf8(name)).toStdString(); };
+    ui::QtPlatform platform;
+    QObject owner;
+
+    // A name typed without the ending opens the saved game with it, by Enter as by "Open".
+    datei("mein1.svs");
+    {
+        DialogPlayer player{ordner.path(), QStringLiteral("mein1"), false, {}};
+        player.playNextDialog(owner);
+        EXPECT_EQ(platform.openFileName(ui::kSaveFilter), pfad("mein1.svs"));
+        EXPECT_TRUE(player.openEnabled);
+        EXPECT_TRUE(player.boxes.empty()) << player.boxes.front().toStdString();
+    }
+    // A name with a dot of its own gets the ending as well.
+    {
+        DialogPlayer player{ordner.path(), QStringLiteral("spiel.v2"), false, {}};
+        player.playNextDialog(owner);
+        EXPECT_EQ(platform.saveFileName(ui::kSaveFilter), pfad("spiel.v2.svs"));
+        EXPECT_TRUE(player.boxes.empty()) << player.boxes.front().toStdString();
+    }
+    // The question before replacing a file is about the file that is written.
+    datei("Spiel vom 12.3.svs");
+    {
+        DialogPlayer player{ordner.path(), QStringLiteral("Spiel vom 12.3"), false, {}};
+        player.playNextDialog(owner);
+        EXPECT_EQ(platform.saveFileName(ui::kSaveFilter), pfad("Spiel vom 12.3.svs"));
+        ASSERT_EQ(player.boxes.size(), 1u);
+        EXPECT_TRUE(player.boxes[0].contains(QStringLiteral("Spiel vom 12.3.svs"))) << player.boxes[0].toStdString();
+    }
 }
 
 } // namespace
