@@ -5,9 +5,9 @@
 #include "planet/Bauen.h"
 #include "system/Sol.h"
 #include "app/Host.h"
+#include "ui/ClickList.h"
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
-#include "ui/ClickList.h"
 #include "ui/Text.h"
 
 #include <QFrame>
