@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,9 +23,8 @@ protected:
         for (const char* eintrag : {"Alpha", "Beta", "Bravo", "Gamma", "Delta"}) {
             liste_->addItem(QString::fromUtf8(eintrag));
         }
-        QObject::connect(liste_, &ui::ClickList::entryClicked, [this](int row) { signale_.push_back("K" + std::to_string(row)); });
-        QObject::connect(liste_, &ui::ClickList::entryDoubleClicked,
-                         [this](int row) { signale_.push_back("D" + std::to_string(row)); });
+        QObject::connect(liste_, &ui::ClickList::entryClicked, [this](int row) { signale_.push_back({'K', row}); });
+        QObject::connect(liste_, &ui::ClickList::entryDoubleClicked, [this](int row) { signale_.push_back({'D', row}); });
         fenster_.show();
         // Typed letters start a new search each time rather than adding to the last one.
         interval_ = QApplication::keyboardInputInterval();
@@ -60,9 +59,10 @@ protected:
         QTest::qSleep(2);
         QTest::keyClick(liste_, zeichen);
     }
-    std::vector<std::string> signale()
+    // Each signal as its kind ('K' a click, 'D' a double-click) and its row.
+    std::vector<std::pair<char, int>> signale()
     {
-        std::vector<std::string> bisher;
+        std::vector<std::pair<char, int>> bisher;
         bisher.swap(signale_);
         return bisher;
     }
@@ -71,11 +71,11 @@ protected:
 
     QWidget fenster_;
     ui::ClickList* liste_ = nullptr;
-    std::vector<std::string> signale_;
+    std::vector<std::pair<char, int>> signale_;
     int interval_ = 0;
 };
 
-using Signale = std::vector<std::string>;
+using Signale = std::vector<std::pair<char, int>>;
 
 TEST_F(ClickListTest, EveryChangeThePlayerMakesIsOneClickOfTheEntryItHighlights)
 {
@@ -105,7 +105,7 @@ TEST_F(ClickListTest, EveryChangeThePlayerMakesIsOneClickOfTheEntryItHighlights)
         ASSERT_TRUE(signale().empty());
         f.tun();
         EXPECT_EQ(hervorgehoben(), f.danach);
-        EXPECT_EQ(signale(), Signale{"K" + std::to_string(f.danach)});
+        EXPECT_EQ(signale(), (Signale{{'K', f.danach}}));
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(ClickListTest, TypedLettersSearchTheEntriesOnePerChange)
     tippen('d');
     tippen('a');
     tippen('b');
-    EXPECT_EQ(signale(), (Signale{"K4", "K0", "K1"}));
+    EXPECT_EQ(signale(), (Signale{{'K', 4}, {'K', 0}, {'K', 1}}));
 }
 
 TEST_F(ClickListTest, ChangesMadeByCodeAreNoClick)
@@ -151,11 +151,11 @@ TEST_F(ClickListTest, ADoubleClickFollowsTheClickOfItsFirstPressAndEnterIsADoubl
 {
     liste_->setCurrentRow(0);
     doppelklick(2);
-    EXPECT_EQ(signale(), (Signale{"K2", "D2"}));
+    EXPECT_EQ(signale(), (Signale{{'K', 2}, {'D', 2}}));
     taste(Qt::Key_Down);
     taste(Qt::Key_Return);
     taste(Qt::Key_Enter);
-    EXPECT_EQ(signale(), (Signale{"K3", "D3", "D3"}));
+    EXPECT_EQ(signale(), (Signale{{'K', 3}, {'D', 3}, {'D', 3}}));
     // Without a chosen entry Enter is left to the window.
     liste_->setCurrentRow(-1);
     taste(Qt::Key_Return);
@@ -168,7 +168,7 @@ TEST_F(ClickListTest, ADoubleClickLandingOnAnotherEntryIsAClickOfThatEntry)
     klick(1);
     QTest::mouseDClick(liste_->viewport(), Qt::LeftButton, {}, mitte(3));
     QTest::mouseRelease(liste_->viewport(), Qt::LeftButton, {}, mitte(3));
-    EXPECT_EQ(signale(), (Signale{"K1", "K3"}));
+    EXPECT_EQ(signale(), (Signale{{'K', 1}, {'K', 3}}));
     EXPECT_EQ(hervorgehoben(), 3);
 }
 
@@ -181,7 +181,7 @@ TEST_F(ClickListTest, TheHighlightStaysOnAnEntryAndOnlyTheLeftButtonMovesIt)
     taste(Qt::Key_Space, Qt::ControlModifier);
     taste(Qt::Key_Space);
     EXPECT_EQ(hervorgehoben(), 1);
-    EXPECT_EQ(signale(), Signale{"K1"});
+    EXPECT_EQ(signale(), (Signale{{'K', 1}}));
     // A press beside the entries takes nothing off.
     const QPoint unten(20, liste_->viewport()->height() - 4);
     ASSERT_FALSE(liste_->indexAt(unten).isValid());
@@ -207,9 +207,9 @@ TEST_F(ClickListTest, AListOfSeveralSelectedEntriesKeepsItsTogglesAndGivesItsDou
     EXPECT_TRUE(liste_->item(3)->isSelected());
     signale();
     doppelklick(3);
-    EXPECT_EQ(signale(), (Signale{"K3", "D3"}));
+    EXPECT_EQ(signale(), (Signale{{'K', 3}, {'D', 3}}));
     taste(Qt::Key_Return);
-    EXPECT_EQ(signale(), Signale{"D3"});
+    EXPECT_EQ(signale(), (Signale{{'D', 3}}));
 }
 
 } // namespace
