@@ -198,7 +198,7 @@ TEST_F(StartTest, PlayerCountShowsNameBoxesAndHiddenNamesAreNotUsed)
 
 TEST_F(StartTest, MissingOrQuotedNamesAreRefused)
 {
-    for (QString falsch : {QString(), QStringLiteral("Die \"Firma\"")}) {
+    for (QString falsch : {QString(), QStringLiteral("   "), QStringLiteral("Die \"Firma\"")}) {
         Start& d = start();
         d.Label3_Click(1);
         d.Text1[1]->setText(falsch);
