@@ -1,5 +1,6 @@
 #include "core/Spielstanddatei.h"
 
+#include "core/Dateisystem.h"
 #include "core/Flotten.h"
 #include "core/Geldgrenze.h"
 #include "core/Random.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -27,6 +27,9 @@
 #include <unistd.h>
 
 namespace spielstanddatei {
+
+using dateisystem::Deskriptor;
+using dateisystem::systemGrund;
 
 namespace {
 
@@ -698,58 +701,6 @@ void nachLaden(Spielstand& s)
     s.NeuesSpielAusstehend = false;
 }
 
-// A German reason for a failed system call.
-std::string systemGrund(int fehlerNummer)
-{
-    switch (fehlerNummer) {
-    case ENOENT:
-        return "Die Datei oder ihr Ordner existiert nicht.";
-    case EACCES:
-    case EPERM:
-        return "Der Zugriff wurde verweigert.";
-    case EROFS:
-        return "Der Datenträger ist schreibgeschützt.";
-    case ENOSPC:
-    case EDQUOT:
-        return "Auf dem Datenträger ist kein Platz mehr.";
-    case EISDIR:
-        return "Der Name gehört zu einem Ordner.";
-    case ENOTDIR:
-        return "Ein Teil des Pfades ist kein Ordner.";
-    case ENAMETOOLONG:
-        return "Der Dateiname ist zu lang.";
-    case EIO:
-        return "Beim Zugriff auf den Datenträger trat ein Fehler auf.";
-    default:
-        return "Systemfehler " + std::to_string(fehlerNummer) + ".";
-    }
-}
-
-// Closes a file descriptor when it goes out of scope.
-class Deskriptor {
-public:
-    explicit Deskriptor(int fd) : fd_(fd) {}
-    ~Deskriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now and tells whether closing succeeded.
-    bool schliessen()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::string Fehler::text() const
@@ -846,43 +797,8 @@ std::optional<Fehler> laden(const std::string& pfad, Spielstand& stand, Random& 
 
 std::optional<Fehler> speichern(const Spielstand& stand, const std::string& pfad)
 {
-    const std::string daten = schreiben(stand);
-
-    // A name of our own beside the target, so the rename stays on the same file system.
-    static std::atomic<unsigned> zaehler{0};
-    const std::string temporaer =
-        pfad + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(zaehler.fetch_add(1));
-    Deskriptor datei(::open(temporaer.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (datei.get() < 0) {
-        return Fehler{"Die Datei kann nicht angelegt werden. " + systemGrund(errno)};
-    }
-    const auto aufgeben = [&](int fehlerNummer, const char* was) {
-        ::unlink(temporaer.c_str());
-        return Fehler{std::string(was) + " " + systemGrund(fehlerNummer)};
-    };
-    std::size_t geschrieben = 0;
-    while (geschrieben < daten.size()) {
-        const ssize_t n = ::write(datei.get(), daten.data() + geschrieben, daten.size() - geschrieben);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int fehlerNummer = errno;
-            datei.schliessen();
-            return aufgeben(fehlerNummer, "Die Datei kann nicht geschrieben werden.");
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    if (::fdatasync(datei.get()) != 0) {
-        const int fehlerNummer = errno;
-        datei.schliessen();
-        return aufgeben(fehlerNummer, "Die Datei kann nicht geschrieben werden.");
-    }
-    if (!datei.schliessen()) {
-        return aufgeben(errno, "Die Datei kann nicht geschrieben werden.");
-    }
-    if (::rename(temporaer.c_str(), pfad.c_str()) != 0) {
-        return aufgeben(errno, "Die Datei kann nicht ersetzt werden.");
+    if (auto grund = dateisystem::ersetzen(pfad, schreiben(stand))) {
+        return Fehler{std::move(*grund)};
     }
     return std::nullopt;
 }

@@ -7,9 +7,9 @@
 #include "start/Start.h"
 #include "system/Wahl.h"
 #include "app/Host.h"
+#include "ui/FileNames.h"
 #include "ui/Platform.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,15 +25,6 @@ void speichernNach(ui::Host& host, const std::string& pfad)
     }
 }
 
-// The load dialog lists only the saved games' own ending: a name chosen without any ending gets it.
-std::string mitEndung(const std::string& pfad)
-{
-    if (std::filesystem::path(pfad).has_extension()) {
-        return pfad;
-    }
-    return pfad + ui::kSaveEnding;
-}
-
 } // namespace
 
 void SpielSpeichern(ui::Host& host)
@@ -42,7 +33,9 @@ void SpielSpeichern(ui::Host& host)
     if (pfad.empty()) {
         return;
     }
-    speichernNach(host, mitEndung(pfad));
+    // The load dialog lists only the saved games' own ending: every save gets it unless its name ends
+    // in it already, whatever dots the name holds ("Spiel vom 12.3").
+    speichernNach(host, ui::withEnding(pfad, ui::kSaveEnding));
 }
 
 void AutoSpeichern(ui::Host& host)

@@ -7,8 +7,8 @@ class Host;
 // Saving and loading games from the screens: the file dialogs, the message boxes, and what the
 // screens do after a load. The file itself is core/Spielstanddatei.h.
 
-// "Spiel speichern": asks for a file name and saves the game there, adding ".svs" to a name without
-// an ending; a cancelled dialog does nothing.
+// "Spiel speichern": asks for a file name and saves the game there, adding ".svs" to a name that does
+// not end in it (in any case); a cancelled dialog does nothing.
 // A failed save says so in a message box, and play goes on.
 void SpielSpeichern(ui::Host& host);
 

@@ -1,5 +1,6 @@
 #include "ui/QtPlatform.h"
 
+#include "ui/FileNames.h"
 #include "ui/Paths.h"
 #include "ui/Style.h"
 #include "ui/Text.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -16,7 +18,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +62,85 @@ private:
     QEventLoop& loop_;
 };
 
+// The dialog of the saved games, on Qt's own widgets. A name chosen for saving gets the filter's ending
+// unless it ends in it already, before the dialog asks whether to replace a file, so that the question is
+// about the file that is written; a name chosen for opening without the ending opens the file with it
+// (ui/FileNames.h). A cancelled dialog gives the empty name.
+class GameFileDialog : public QFileDialog {
+public:
+    GameFileDialog(const std::string& filter, AcceptMode mode)
+        : QFileDialog(nullptr, QString::fromUtf8(kAppTitle), userDataFolder(), qtFilter(filter)),
+          ending_(filterEnding(filter))
+    {
+        setWindowModality(Qt::ApplicationModal);
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptSave ? AnyFile : ExistingFile);
+        // A name typed without any dot gets the ending already while it is typed.
+        setDefaultSuffix(ui::defaultSuffix(filter));
+        setOption(QFileDialog::DontUseNativeDialog, true);
+        applyDialogLook(*this);
+        // Qt enables "Open" only for a name that exists as typed; one that exists with the ending opens too.
+        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); edit != nullptr && mode == AcceptOpen) {
+            connect(edit, &QLineEdit::textChanged, this, [this] { enableOpenForTheEnding(); });
+        }
+    }
+
+    std::string run()
+    {
+        if (exec() != QDialog::Accepted) {
+            return {};
+        }
+        if (!chosen_.empty()) {
+            return chosen_;
+        }
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? std::string() : ss(files.front());
+    }
+
+protected:
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() != 1 || ending_.empty() || QFileInfo(files.front()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const std::string name = ss(files.front());
+        const std::string meant = acceptMode() == AcceptSave ? withEnding(name, ending_) : existingWithEnding(name, ending_);
+        if (meant == name) {
+            QFileDialog::accept();
+            return;
+        }
+        if (acceptMode() == AcceptSave && QFileInfo::exists(qs(meant))) {
+            // Qt's own question, as it asks it for a name typed with the ending.
+            const QString question =
+                QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                    .arg(QFileInfo(qs(meant)).fileName());
+            if (QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+                QMessageBox::Yes) {
+                return;
+            }
+        }
+        chosen_ = meant;
+        QDialog::accept();
+    }
+
+private:
+    void enableOpenForTheEnding()
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        QPushButton* open = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        const QStringList files = selectedFiles();
+        if (open != nullptr && !open->isEnabled() && files.size() == 1 &&
+            existingWithEnding(ss(files.front()), ending_) != ss(files.front())) {
+            open->setEnabled(true);
+        }
+    }
+
+    std::string ending_;
+    std::string chosen_;
+};
+
 QString existingHelpFile(const std::string& file)
 {
     const QFileInfo info(QDir(gameFilesFolder()), qs(file));
@@ -83,14 +166,8 @@ QString qtFilter(const std::string& filter)
 
 QString defaultSuffix(const std::string& filter)
 {
-    const QStringList parts = qs(filter).split(QLatin1Char('|'));
-    if (parts.size() < 2 || !parts[1].startsWith(QStringLiteral("*."))) {
-        return {};
-    }
-    const QString suffix = parts[1].mid(2);
-    const bool plain = !suffix.isEmpty() && !suffix.contains(QLatin1Char('*')) && !suffix.contains(QLatin1Char('?')) &&
-                       !suffix.contains(QLatin1Char(';')) && !suffix.contains(QLatin1Char(' '));
-    return plain ? suffix : QString();
+    const std::string ending = filterEnding(filter);
+    return ending.empty() ? QString() : qs(ending.substr(1));
 }
 
 QPoint placeClearOf(const QSize& box, const QRect& keepClear, const QRect& area)
@@ -211,33 +288,14 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 
 std::string QtPlatform::saveFileName(const std::string& filter)
 {
-    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), userDataFolder(), qtFilter(filter));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // A name typed without an ending gets the filter's, so that the overwrite question asks about the
-    // file that is really written.
-    dialog.setDefaultSuffix(defaultSuffix(filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    applyDialogLook(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return ss(dialog.selectedFiles().front());
+    GameFileDialog dialog(filter, QFileDialog::AcceptSave);
+    return dialog.run();
 }
 
 std::string QtPlatform::openFileName(const std::string& filter)
 {
-    QFileDialog dialog(nullptr, QString::fromUtf8(kAppTitle), userDataFolder(), qtFilter(filter));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    applyDialogLook(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return ss(dialog.selectedFiles().front());
+    GameFileDialog dialog(filter, QFileDialog::AcceptOpen);
+    return dialog.run();
 }
 
 std::string QtPlatform::dataFolder() { return ss(userDataFolder()); }

@@ -1,5 +1,7 @@
 #include "ui/ScriptedPlatform.h"
 
+#include "ui/FileNames.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -100,7 +102,8 @@ std::string ScriptedPlatform::saveFileName(const std::string& filter)
     }
     std::string name = fileNames_.front();
     fileNames_.pop_front();
-    return name;
+    // As the real dialog: the name comes back with the filter's ending.
+    return withEnding(name, filterEnding(filter));
 }
 
 std::string ScriptedPlatform::openFileName(const std::string& filter)
@@ -112,7 +115,8 @@ std::string ScriptedPlatform::openFileName(const std::string& filter)
     }
     std::string name = fileNames_.front();
     fileNames_.pop_front();
-    return name;
+    // As the real dialog: a name given without the filter's ending finds the file with it.
+    return existingWithEnding(name, filterEnding(filter));
 }
 
 bool ScriptedPlatform::waitUntilHidden(QWidget& widget)

@@ -50,7 +50,9 @@ public:
     void answer(Answer answer, const std::string& containing = {});
     // Queues the text of the next input box (the empty text is Cancel).
     void input(const std::string& text);
-    // Queues the name the next file dialog gives (the empty name is Cancel).
+    // Queues the name the player chooses in the next file dialog (the empty name is Cancel). The dialog
+    // gives it back as the real one does: with the saved games' ending in the save dialog, and found
+    // with that ending in the open dialog when it was chosen without (ui/FileNames.h).
     void fileName(const std::string& name);
     // Queues what happens while the game waits for a widget to be hidden. Without a queued action
     // the wait counts as unexpected and the widget is hidden.

@@ -1,5 +1,6 @@
 #include "start/SpielDatei.h"
 
+#include "core/Dateisystem.h"
 #include "core/Spielstanddatei.h"
 #include "core/StartWerte.h"
 #include "planet/Planeten.h"
@@ -11,11 +12,14 @@
 
 #include <QLabel>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -94,14 +98,41 @@ TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenNameWithTheSavedGamesEndin
         const char* datei;
     };
     fs::create_directories(pfad("alte.spiele"));
-    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"mein2.svs", "mein2.svs"}, Fall{"mein3.txt", "mein3.txt"},
-                             Fall{"alte.spiele/mein4", "alte.spiele/mein4.svs"}}) {
+    // Only ".svs" counts as the ending, in any case of letters: a dot elsewhere in the name is part of it.
+    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"mein2.svs", "mein2.svs"}, Fall{"mein3.txt", "mein3.txt.svs"},
+                             Fall{"alte.spiele/mein4", "alte.spiele/mein4.svs"}, Fall{"Spiel vom 12.3", "Spiel vom 12.3.svs"},
+                             Fall{"spiel.v2", "spiel.v2.svs"}, Fall{"GROSS.SVS", "GROSS.SVS"}, Fall{"halb.Svs", "halb.Svs"}}) {
         platform().fileName(pfad(fall.gewaehlt));
         SpielSpeichern(app());
-        EXPECT_EQ(inhalt(pfad(fall.datei)), spielstanddatei::schreiben(state())) << fall.gewaehlt;
+        EXPECT_TRUE(inhalt(pfad(fall.datei)) == spielstanddatei::schreiben(state())) << fall.gewaehlt;
     }
-    EXPECT_FALSE(fs::exists(pfad("mein1")));
-    EXPECT_FALSE(fs::exists(pfad("alte.spiele/mein4")));
+    for (const char* ohneEndung : {"mein1", "mein3.txt", "alte.spiele/mein4", "Spiel vom 12.3", "spiel.v2"}) {
+        EXPECT_FALSE(fs::exists(pfad(ohneEndung))) << ohneEndung;
+    }
+}
+
+TEST_F(SpielDateiTest, ANameChosenForLoadingWithoutTheEndingOpensTheSavedGameWithIt)
+{
+    struct Fall {
+        const char* gewaehlt;
+        const char* datei;
+    };
+    for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"Spiel vom 12.3", "Spiel vom 12.3.svs"}}) {
+        SCOPED_TRACE(fall.gewaehlt);
+        schreibeDatei(pfad(fall.datei), zweiSpielerDatei());
+        state().Spieleranzahl = 4;
+        platform().fileName(pfad(fall.gewaehlt));
+        EXPECT_TRUE(SpielLaden(app()));
+        EXPECT_EQ(state().Spieleranzahl, 2);
+    }
+
+    // A file under the name as chosen is the one that is meant.
+    schreibeDatei(pfad("genau"), zweiSpielerDatei());
+    schreibeDatei(pfad("genau.svs"), "kein Spielstand\r\n");
+    state().Spieleranzahl = 4;
+    platform().fileName(pfad("genau"));
+    EXPECT_TRUE(SpielLaden(app()));
+    EXPECT_EQ(state().Spieleranzahl, 2);
 }
 
 TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
@@ -113,6 +144,62 @@ TEST_F(SpielDateiTest, FailedSaveShowsTheReasonAndPlayGoesOn)
     const std::string& text = platform().boxes[0].text;
     EXPECT_EQ(text.rfind(std::string(kNichtGespeichert) + "\r\n", 0), 0u) << text;
     EXPECT_GT(text.size(), std::string(kNichtGespeichert).size() + 2);
+}
+
+TEST_F(SpielDateiTest, ASaveBeyondTheFileSizeLimitFailsWithAMessageAndTheGameGoesOn)
+{
+    const std::string datei = pfad("spiel.svs");
+    const std::string autoDatei = platform().dataFolder() + "/" + spielstanddatei::kAutoDatei;
+    schreibeDatei(datei, "die alte Datei\r\n");
+    schreibeDatei(autoDatei, "die alte Autosave-Datei\r\n");
+    const std::string spiel = spielstanddatei::schreiben(state());
+    // A limit below the saved game, as a desktop session or a container may set one.
+    const rlim_t grenzwert = spiel.size() / 2;
+
+    // The save and the autosave at a round end run in a child, under the limit and with the signal
+    // the limit raises at its default, which ends a process.
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(rohr[0]);
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit grenze{grenzwert, grenzwert};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        platform().fileName(datei);
+        platform().answer(ui::Answer::Ok, kNichtGespeichert);
+        platform().answer(ui::Answer::Ok, kNichtGespeichert);
+        SpielSpeichern(app());
+        AutoSpeichern(app());
+        std::string bericht;
+        for (const auto& box : platform().boxes) {
+            bericht += box.text + "\n";
+        }
+        bericht += spielstanddatei::schreiben(state()) == spiel ? "Spiel unverändert" : "Spiel verändert";
+        const bool geschrieben = ::write(rohr[1], bericht.data(), bericht.size()) == static_cast<ssize_t>(bericht.size());
+        ::_exit(geschrieben ? 0 : 1);
+    }
+    ::close(rohr[1]);
+    std::string bericht;
+    char puffer[4096];
+    for (ssize_t n = 0; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) {
+        bericht.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    // The message of a failed save, as for a full disk, once for the save and once for the autosave.
+    const std::string meldung = std::string(kNichtGespeichert) + "\r\nDie Datei kann nicht geschrieben werden. " +
+                                dateisystem::systemGrund(EFBIG) + "\n";
+    EXPECT_EQ(bericht, meldung + meldung + "Spiel unverändert");
+    EXPECT_EQ(inhalt(datei), "die alte Datei\r\n");
+    EXPECT_EQ(inhalt(autoDatei), "die alte Autosave-Datei\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(autoDatei).parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SpielDateiTest, AutosaveRewritesTheFileInTheDataFolderAndNotInTheCurrentOne)

@@ -3,9 +3,14 @@
 #include "ui/Screen.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -222,6 +227,108 @@ TEST(QtPlatform, FilterTakesQtsForm)
     EXPECT_EQ(ui::defaultSuffix(ui::kSaveFilter), QStringLiteral("svs"));
     EXPECT_EQ(ui::defaultSuffix("Alle|*.*"), QString());
     EXPECT_EQ(ui::defaultSuffix("Alle|*"), QString());
+}
+
+// The player at the next file dialog: shows `folder`, types `typed` into the name and presses Enter. A
+// box the dialog raises is kept and answered Yes (or OK); a dialog still open after a box that cannot be
+// answered Yes is cancelled, so that the test fails instead of waiting.
+struct DialogPlayer {
+    static constexpr int kLongestTicks = 500;
+    QString folder;
+    QString typed;
+    bool openEnabled = false;
+    std::vector<QString> boxes;
+
+    void playNextDialog(QObject& owner)
+    {
+        QTimer::singleShot(0, &owner, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(folder);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            QTest::keyClicks(edit, typed);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QPushButton* open = buttons != nullptr ? buttons->button(QDialogButtonBox::Open) : nullptr;
+            openEnabled = open != nullptr && open->isEnabled();
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        auto* watcher = new QTimer(&owner);
+        watcher->setInterval(10);
+        QObject::connect(watcher, &QTimer::timeout, watcher, [this, watcher, ticks = 0]() mutable {
+            QWidget* modal = QApplication::activeModalWidget();
+            // Nothing a player does takes this long: end the dialog, and the test fails on its result.
+            if (++ticks > kLongestTicks) {
+                watcher->stop();
+                if (modal != nullptr) {
+                    ADD_FAILURE() << "a dialog stayed open: " << modal->metaObject()->className();
+                    modal->close();
+                }
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box != nullptr && box->isVisible()) {
+                boxes.push_back(box->text());
+                QAbstractButton* yesButton = box->button(QMessageBox::Yes);
+                const bool yes = yesButton != nullptr;
+                if (yes) {
+                    yesButton->click();
+                } else {
+                    box->done(QMessageBox::Ok);
+                }
+                if (!yes) {
+                    QTimer::singleShot(0, watcher, [] {
+                        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                            dialog->reject();
+                        }
+                    });
+                }
+            } else if (qobject_cast<QFileDialog*>(modal) == nullptr && !boxes.empty()) {
+                watcher->stop();
+            }
+        });
+        watcher->start();
+    }
+};
+
+TEST(QtPlatform, TheFileDialogsGiveSavedGamesTheirEnding)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const auto datei = [&ordner](const char* name) {
+        QFile f(ordner.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n");
+    };
+    const auto pfad = [&ordner](const char* name) { return ordner.filePath(QString::fromUtf8(name)).toStdString(); };
+    ui::QtPlatform platform;
+    QObject owner;
+
+    // A name typed without the ending opens the saved game with it, by Enter as by "Open".
+    datei("mein1.svs");
+    {
+        DialogPlayer player{ordner.path(), QStringLiteral("mein1"), false, {}};
+        player.playNextDialog(owner);
+        EXPECT_EQ(platform.openFileName(ui::kSaveFilter), pfad("mein1.svs"));
+        EXPECT_TRUE(player.openEnabled);
+        EXPECT_TRUE(player.boxes.empty()) << player.boxes.front().toStdString();
+    }
+    // A name with a dot of its own gets the ending as well.
+    {
+        DialogPlayer player{ordner.path(), QStringLiteral("spiel.v2"), false, {}};
+        player.playNextDialog(owner);
+        EXPECT_EQ(platform.saveFileName(ui::kSaveFilter), pfad("spiel.v2.svs"));
+        EXPECT_TRUE(player.boxes.empty()) << player.boxes.front().toStdString();
+    }
+    // The question before replacing a file is about the file that is written.
+    datei("Spiel vom 12.3.svs");
+    {
+        DialogPlayer player{ordner.path(), QStringLiteral("Spiel vom 12.3"), false, {}};
+        player.playNextDialog(owner);
+        EXPECT_EQ(platform.saveFileName(ui::kSaveFilter), pfad("Spiel vom 12.3.svs"));
+        ASSERT_EQ(player.boxes.size(), 1u);
+        EXPECT_TRUE(player.boxes[0].contains(QStringLiteral("Spiel vom 12.3.svs"))) << player.boxes[0].toStdString();
+    }
 }
 
 } // namespace
