@@ -34,8 +34,9 @@ public:
     // A message box with an OK button; an empty title is the application's.
     virtual void nachricht(const std::string& text, const std::string& titel) = 0;
 
-    // The battle is over for the screen: the end-of-round button hidden, "Zurück" shown, no selection
-    // frame, the mode button reading "Angriffsmodus /Standardmode".
+    // The battle is over for the screen and the turn handed back to the host: the end-of-round button
+    // hidden, "Zurück" shown, no selection frame, the mode button reading "Angriffsmodus /Standardmode",
+    // the window's caption naming the host.
     virtual void ansichtsmodus() = 0;
     // The battle screen hidden and the system map shown in front.
     virtual void zurKarte() = 0;

@@ -19,8 +19,8 @@ public:
     // The retreat caption: "Rückzug" when a party on the field is hostile. After a shot the relation is
     // read from the other party toward the current side, else the other way.
     virtual void rueckzugPruefen(bool nachSchuss) = 0;
-    // The fight is won: the end-of-round button disabled, "Zurück" shown, the mode button reading
-    // "Angriffsmodus /Standardmode".
+    // The fight is won and the turn handed back to the host: the end-of-round button disabled, "Zurück"
+    // shown, the mode button reading "Angriffsmodus /Standardmode", the window's caption naming the host.
     virtual void siegZeigen() = 0;
     // The battle screen left for the view the current company returns to: its planet screen, or the
     // system map when that view is no planet.

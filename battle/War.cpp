@@ -225,7 +225,7 @@ void War::rebuild()
     List1Slots.clear();
     List2.clear();
     List3.clear();
-    setWindowTitle(ui::qs(schlachtOrt() + " ( " + st.FirmenName[a] + " )"));
+    titelSetzen();
     Label2.hide();
     Label2.setBorderStyle(0);
 
@@ -534,6 +534,7 @@ void War::Command1_Click()
         // The fight is over: the screen, and with it the turn, belongs to the host again, also when
         // another human side at the site ended it in its own round.
         st.AktuellerSpieler = static_cast<std::uint8_t>(feld_.KampfSpieler);
+        titelSetzen();
         Command2.setEnabled(false);
         Label1.show();
         feld_.Shape1.Visible = false;
@@ -596,6 +597,8 @@ void War::Timer2_Timer()
 
 void War::kampfVorbei()
 {
+    // Every caller has handed the turn back to the host first; the caption names it.
+    titelSetzen();
     s().KampfModus = kampfmodus::Keiner;
     Command2.hide();
     Label1.show();

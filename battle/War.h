@@ -70,6 +70,9 @@ public:
     // The retreat caption: turns Command1 into "Rückzug" when a party on the field is hostile. After a
     // shot the relation is read from the other party toward the current side, else the other way.
     void rueckzugPruefen(bool nachSchuss) override;
+    // The window's caption: the battle site and, in brackets, the company whose turn it is
+    // (AktuellerSpieler). Set whenever the turn changes hands, the hand-backs to the host included.
+    void titelSetzen();
     // The caption of Command1 at the start of a side's round: "Rückzug" while the side is hostile to
     // someone on the field or another company's unit stands there, else the mode.
     void rueckzugstitelSetzen(int seite);
@@ -164,6 +167,8 @@ private:
     void waffenlisteFuellen();
     void ziehen(int index);
     void verlegungMarkieren(int index);
+    // The fight is over for the screen, whose turn the caller has handed back to the host: "Zurück"
+    // instead of the end-of-round button, the mode caption, the host's name in the window's caption.
     void kampfVorbei();
     // The weapon list's entries as the player left them.
     std::vector<Waffenwahl> gewaehlteWaffen() const;

@@ -84,6 +84,8 @@ void War::waffenlisteLeeren()
 
 void War::siegZeigen()
 {
+    // The win hands the turn back to the host, also when another company fired the last shot.
+    titelSetzen();
     Command1.setText(ui::qs(kAngriffsmodus));
     Command2.setEnabled(false);
     Label1.show();

@@ -18,6 +18,12 @@ constexpr int kSeiten = 7;
 
 } // namespace
 
+void War::titelSetzen()
+{
+    const Spielstand& st = host_.state();
+    setWindowTitle(ui::qs(schlachtOrt() + " ( " + st.FirmenName[st.AktuellerSpieler] + " )"));
+}
+
 void War::rueckzugstitelSetzen(int seite)
 {
     const Spielstand& st = host_.state();
@@ -57,6 +63,9 @@ void War::Wechsel()
     // Computer rounds played in this call: when no human side is present to take the screen,
     // the rotation stops after every side has had its rounds instead of turning forever.
     int computerRunden = 0;
+    // Set when a hand-back gives the turn to a host that has ordered its own retreat: its round is a
+    // retreat pass as well, played at once instead of the next side's.
+    bool gastgeberZiehtAb = false;
     for (;;) {
         if (platform.ending()) {
             return;
@@ -80,7 +89,8 @@ void War::Wechsel()
         feld_.alleRahmenLoeschen();
 
         // The next side present, cyclically after the one that ended; that one comes last.
-        bool gefunden = false;
+        bool gefunden = gastgeberZiehtAb;
+        gastgeberZiehtAb = false;
         int seite = beendet;
         for (int versuch = 1; versuch < kSeiten && !gefunden; ++versuch) {
             seite = seite == partei::Militaer ? partei::Alien : seite + 1;
@@ -91,7 +101,7 @@ void War::Wechsel()
         }
         st.AktuellerSpieler = static_cast<std::uint8_t>(seite);
         st.SchiffeGewaehlt = gefunden;
-        setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[seite] + " )"));
+        titelSetzen();
 
         rueckzugstitelSetzen(seite);
 
@@ -106,8 +116,14 @@ void War::Wechsel()
             // The retreat is over, or its host has left the field. A completed retreat hands the screen
             // back to the host, whose name the caption shows also when the fight has become a view.
             if (isVisible()) {
-                setWindowTitle(ui::qs(ort + " ( " + st.FirmenName[st.AktuellerSpieler] + " )"));
+                titelSetzen();
                 if (st.KampfModus > kampfmodus::Ansicht) {
+                    if (feld_.Zurueckgezogen[st.AktuellerSpieler]) {
+                        // The host has ordered its own retreat: it is not asked to play, its ships go on
+                        // leaving in its rounds until its retreat completes or the battle ends.
+                        gastgeberZiehtAb = true;
+                        continue;
+                    }
                     rueckzugstitelSetzen(st.AktuellerSpieler);
                 }
             }
@@ -121,10 +137,10 @@ void War::Wechsel()
             }
             st.SchiffeGewaehlt = andere;
             if (!andere) {
-                kampfVorbei();
                 // The fight is over for the screen: it belongs to the host again, whichever human
                 // side was left on the field, and "Zurück" follows the host's view.
                 st.AktuellerSpieler = static_cast<std::uint8_t>(feld_.KampfSpieler);
+                kampfVorbei();
             }
         }
         if (!st.SchiffeGewaehlt) {

@@ -38,8 +38,25 @@ namespace {
 constexpr std::size_t kGroessteDatei = 64u * 1024u * 1024u;
 // Room for a number's text in the file's form.
 constexpr std::size_t kZahlPuffer = 64;
-// How much of a faulty field a message quotes.
+// How many characters of a faulty field a message shows.
 constexpr std::size_t kZitatLaenge = 40;
+
+// The longest location: a route name.
+constexpr std::size_t kLaengsterOrt = [] {
+    std::size_t laengster = 0;
+    for (const std::string_view ort : Routenort) {
+        laengster = std::max(laengster, ort.size());
+    }
+    return laengster;
+}();
+// The longest line a saved game can have: a unit's record, with two names (pilot and unit) and its
+// location, each as long as the game lets it be and in UTF-8, where a character of Windows-1252 takes
+// up to three bytes, with room for its numbers, quotes, commas and blanks besides. The reader looks no
+// further for a line's end, so no line is ever longer than this.
+constexpr std::size_t kUtf8JeZeichen = 3;
+constexpr std::size_t kRaumFuerZahlen = 4096;
+constexpr std::size_t kLaengsteZeile =
+    kUtf8JeZeichen * (2 * zeichensatz::kLaengsterName + kLaengsterOrt) + kRaumFuerZahlen;
 
 constexpr const char* kWahr = "#TRUE#";
 constexpr const char* kFalsch = "#FALSE#";
@@ -147,6 +164,7 @@ public:
     }
 
     void ort(const std::string& wert, const char* name) { text(wert, name); }
+    void gegenstand(const std::string& wert, const char* name) { text(wert, name); }
 
     // An empty Variant is nothing between the commas.
     void variante(const Variante& wert, const char*, long long = 0, long long = 0)
@@ -183,26 +201,41 @@ class Leser {
 public:
     Leser(std::string_view daten, bool utf8) : daten_(daten), utf8_(utf8) {}
 
-    // Starts the next record: takes the next line of the file.
+    // Starts the next record: takes the next line of the file. Its end is looked for no further than
+    // the longest line a saved game has, so a huge line costs no more than that.
     void satz()
     {
+        ++zeile_;
         if (pos_ >= daten_.size()) {
-            ++zeile_;
             fehler("Die Datei endet hier, vor dem Ende des Spielstands.");
         }
-        const std::size_t ende = daten_.find('\n', pos_);
+        const std::string_view rest = daten_.substr(pos_, kLaengsteZeile + 1);
+        const std::size_t ende = rest.find('\n');
         if (ende == std::string_view::npos) {
+            // A CR that is not the file's last byte ends lines in a way no saved game does; one at
+            // the very end is a CR LF cut in two.
+            const std::size_t cr = rest.find('\r');
+            if (cr != std::string_view::npos && pos_ + cr + 1 < daten_.size() && daten_[pos_ + cr + 1] != '\n') {
+                fehler(kFremdeZeilenenden);
+            }
+            if (rest.size() > kLaengsteZeile) {
+                fehler("Die Zeile ist zu lang für einen Spielstand.");
+            }
             // Every record ends with its line end: a file cut inside its last line would otherwise
             // load with the number it was cut in.
-            ++zeile_;
             fehler("Die Zeile endet ohne Zeilenende: die Datei ist abgeschnitten.");
         }
-        zeileText_ = daten_.substr(pos_, ende - pos_);
-        if (!zeileText_.empty() && zeileText_.back() == '\r') {
-            zeileText_.remove_suffix(1);
+        std::string_view zeile = rest.substr(0, ende);
+        if (!zeile.empty() && zeile.back() == '\r') {
+            zeile.remove_suffix(1);
         }
-        pos_ = ende + 1;
-        ++zeile_;
+        // CR LF and LF end a line; a CR anywhere else (CR alone, CR CR LF) is a line end of a form
+        // no saved game has, and no field holds one.
+        if (zeile.find('\r') != std::string_view::npos) {
+            fehler(kFremdeZeilenenden);
+        }
+        zeileText_ = zeile;
+        pos_ += ende + 1;
         feldPos_ = 0;
         weitereFelder_ = true;
     }
@@ -280,28 +313,38 @@ public:
         }
     }
 
-    // A text stands in double quotes and holds no control character (the writer writes none).
-    void text(std::string& wert, const char* name)
+    // A name stands in double quotes, is no longer than the game lets a name be, and passes the
+    // check of the name boxes: no control character (the writer writes none), nothing Windows-1252
+    // lacks, which a save would turn into "?".
+    void text(std::string& wert, const char* name, std::size_t laengste = zeichensatz::kLaengsterName)
     {
-        const Feld f = feld(name);
-        if (!f.inAnfuehrung) {
-            fehler(std::string("Der Text im Feld ") + name + " beginnt nicht mit einem Anführungszeichen.");
+        const std::string_view inhalt = textFeld(name);
+        if ((utf8_ ? zeichensatz::zeichenanzahl(inhalt) : inhalt.size()) > laengste) {
+            fehler(std::string("Der Text im Feld ") + name + " ist länger als " + std::to_string(laengste) +
+                   " Zeichen.");
         }
-        if (std::any_of(f.inhalt.begin(), f.inhalt.end(), zeichensatz::istSteuerzeichen)) {
-            fehler(std::string("Der Text im Feld ") + name + " enthält ein Steuerzeichen.");
-        }
-        wert = utf8_ ? std::string(f.inhalt) : zeichensatz::ausWindows1252(f.inhalt);
-    }
-
-    // A location: the empty text or one of the 23 route names.
-    void ort(std::string& wert, const char* name)
-    {
-        std::string gelesen;
-        text(gelesen, name);
-        if (!gelesen.empty() && routenPosition(gelesen) == 0) {
-            fehler(std::string(name) + ": " + zitat(gelesen) + " ist kein Ort der Route.");
+        std::string gelesen = utf8_ ? std::string(inhalt) : zeichensatz::ausWindows1252(inhalt);
+        if (!zeichensatz::speicherbarerName(gelesen)) {
+            if (std::any_of(inhalt.begin(), inhalt.end(), zeichensatz::istSteuerzeichen)) {
+                fehler(std::string("Der Text im Feld ") + name + " enthält ein Steuerzeichen.");
+            }
+            fehler(std::string(name) + ": " + zitat(inhalt) +
+                   " enthält Zeichen, die im Spielstand nicht gespeichert werden können.");
         }
         wert = std::move(gelesen);
+    }
+
+    // An item of equipment: a text no longer than the names of the catalogues.
+    void gegenstand(std::string& wert, const char* name) { text(wert, name, kLaengsterGegenstand); }
+
+    // A location: the empty text or one of the 23 route names, which are plain ASCII.
+    void ort(std::string& wert, const char* name)
+    {
+        const std::string_view inhalt = textFeld(name);
+        if (!inhalt.empty() && (inhalt.size() > kLaengsterOrt || routenPosition(inhalt) == 0)) {
+            fehler(std::string(name) + ": " + zitat(inhalt) + " ist kein Ort der Route.");
+        }
+        wert = std::string(inhalt);
     }
 
     // A Variant: empty, or a whole number in the given range.
@@ -337,6 +380,19 @@ private:
     };
 
     static bool istLeer(char c) { return c == ' ' || c == '\t'; }
+
+    static constexpr const char* kFremdeZeilenenden =
+        "Die Datei hat fremde Zeilenenden: hier steht ein CR ohne LF, ein Spielstand endet jede Zeile mit CR LF.";
+
+    // The next field, which must be a text in double quotes; its bytes as the file holds them.
+    std::string_view textFeld(const char* name)
+    {
+        const Feld f = feld(name);
+        if (!f.inAnfuehrung) {
+            fehler(std::string("Der Text im Feld ") + name + " beginnt nicht mit einem Anführungszeichen.");
+        }
+        return f.inhalt;
+    }
 
     // The next field of the current line, without the blanks around it and without its quotes.
     Feld feld(const char* name)
@@ -451,19 +507,17 @@ private:
         return true;
     }
 
-    // A field's text for a message: in quotes, shortened, in the file's character set.
+    // A field's bytes for a message: in quotes, read in the file's character set, control characters
+    // shown by their number, shortened. Only the front of a long field is converted.
     std::string zitat(std::string_view roh) const
     {
-        std::string text = utf8_ ? std::string(roh) : zeichensatz::ausWindows1252(roh);
-        if (text.size() > kZitatLaenge) {
-            std::size_t schnitt = kZitatLaenge;
-            // Cut before a character, not inside one.
-            while (schnitt > 0 && (static_cast<unsigned char>(text[schnitt]) & 0xC0) == 0x80) {
-                --schnitt;
-            }
-            text = text.substr(0, schnitt) + "...";
-        }
-        return "\"" + text + "\"";
+        const std::size_t vorne = kZitatLaenge + 1;
+        const std::string text = utf8_ ? std::string(roh.substr(0, vorne * 4))
+                                       : zeichensatz::ausWindows1252(roh.substr(0, vorne));
+        std::string ergebnis(1, '"');
+        ergebnis += zeichensatz::sichtbar(text, kZitatLaenge);
+        ergebnis += '"';
+        return ergebnis;
     }
 
     std::string_view daten_;
@@ -588,7 +642,7 @@ void datensaetze(A& a, S& s)
             a.ende();
             for (int k = 1; k <= grenzen::Ausstattung; ++k) {
                 a.satz();
-                a.text(s.DesignAusstattung[i][d][k], "DesignAusstattung");
+                a.gegenstand(s.DesignAusstattung[i][d][k], "DesignAusstattung");
                 a.ende();
             }
         }
@@ -621,7 +675,7 @@ void datensaetze(A& a, S& s)
             a.ende();
             for (int k = 1; k <= grenzen::Ausstattung; ++k) {
                 a.satz();
-                a.text(s.SchiffAusstattung[e][j][k], "SchiffAusstattung");
+                a.gegenstand(s.SchiffAusstattung[e][j][k], "SchiffAusstattung");
                 a.zahl(s.Munition[e][j][k], "Munition", 0);
                 a.zahl(s.Abgefeuert[e][j][k], "Abgefeuert", 0);
                 a.ende();
@@ -719,6 +773,15 @@ std::string schreiben(const Spielstand& stand)
 
 std::optional<Fehler> lesen(std::string_view daten, Spielstand& ziel)
 {
+    // UTF-16 shows by its byte-order mark or, without one, by the NUL beside each of the first
+    // two characters; read byte by byte it would only give a puzzling message about its first field.
+    const auto utf16 = [&](std::size_t nul) {
+        return daten.size() >= 4 && daten[nul] == '\0' && daten[nul + 2] == '\0' && daten[1 - nul] != '\0' &&
+               daten[3 - nul] != '\0';
+    };
+    if (daten.starts_with("\xFF\xFE") || daten.starts_with("\xFE\xFF") || utf16(0) || utf16(1)) {
+        return Fehler{"Die Datei ist UTF-16-Text; ein Spielstand ist Text in Windows-1252 oder UTF-8.", 1};
+    }
     // A byte-order mark in front of UTF-8 text is no part of the first record.
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     const bool utf8 = zeichensatz::istUtf8(daten);

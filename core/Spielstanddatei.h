@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ struct Spielstand;
 // stay out. There is no header, version or count: the records follow each other in a fixed order, and
 // the number of human companies and whether a unit slot is occupied decide which records come.
 namespace spielstanddatei {
+
+// The longest item name a saved game holds, in characters. No item of the shipyard catalogue, the
+// fleets' loadouts, the auction or the exchange has a longer name; the room to spare keeps a new
+// catalogue name from making saved games unreadable.
+inline constexpr std::size_t kLaengsterGegenstand = 40;
 
 // The autosave file, in the current directory.
 inline constexpr const char* kAutoDatei = "sv24auto.svs";
@@ -40,7 +46,9 @@ void grundlage(Spielstand& s, Random& random);
 // too (money of the previous turn, losses and confirmed attacks cleared, free slots emptied, no
 // president). On a fault `ziel` is half-written and must be dropped. Accepts UTF-8 as well as
 // Windows-1252 text, LF as well as CR LF line ends, any number form (".5", "1E+20") and blanks around a
-// field.
+// field. Refuses UTF-16 text, any other line end (CR alone, CR CR LF), a text longer than the game
+// writes it and a name the name boxes would not take; a message quotes the file's content with its
+// control characters shown by their number.
 std::optional<Fehler> lesen(std::string_view daten, Spielstand& ziel);
 
 // Writes the game to `pfad`: first into a new file beside it, which replaces `pfad` only when every

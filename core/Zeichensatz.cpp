@@ -81,6 +81,40 @@ void alsUtf8(char32_t zeichen, std::string& ziel)
     }
 }
 
+// True when a character comes back from a round trip through the byte it is written as: the ASCII
+// and Latin-1 letters, the characters of the table, and the five free bytes' control characters.
+// Malformed UTF-8 (kUngueltig) has no byte.
+bool darstellbar(char32_t zeichen)
+{
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF)) {
+        return true;
+    }
+    if (zeichen <= 0x9F) {
+        return kObereSteuerzeichen[zeichen - 0x80] == 0;
+    }
+    return std::find(kObereSteuerzeichen.begin(), kObereSteuerzeichen.end(), zeichen) != kObereSteuerzeichen.end();
+}
+
+// A character that shows nothing in a message box or changes how the text around it shows: the
+// control characters of both ranges, the line and paragraph separators, the marks and overrides of
+// the writing direction, the invisible joiners and the byte-order mark.
+bool unsichtbar(char32_t zeichen)
+{
+    return zeichen < 0x20 || (zeichen >= 0x7F && zeichen <= 0x9F) || (zeichen >= 0x200B && zeichen <= 0x200F) ||
+           (zeichen >= 0x2028 && zeichen <= 0x202E) || (zeichen >= 0x2060 && zeichen <= 0x2069) || zeichen == 0xFEFF;
+}
+
+// "\x1F" for a value up to 0xFF, "\u202E" above.
+std::string zeichennummer(char32_t zeichen)
+{
+    constexpr const char* kZiffern = "0123456789ABCDEF";
+    std::string text = zeichen <= 0xFF ? "\\x" : "\\u";
+    for (int stelle = zeichen <= 0xFF ? 1 : 3; stelle >= 0; --stelle) {
+        text += kZiffern[(zeichen >> (4 * stelle)) & 0xF];
+    }
+    return text;
+}
+
 } // namespace
 
 bool istUtf8(std::string_view bytes)
@@ -141,7 +175,25 @@ std::string ausWindows1252(std::string_view bytes)
     return ziel;
 }
 
-bool inWindows1252(std::string_view utf8) { return istUtf8(utf8) && ausWindows1252(nachWindows1252(utf8)) == utf8; }
+bool inWindows1252(std::string_view utf8)
+{
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (static_cast<std::uint8_t>(utf8[pos]) < 0x80) {
+            ++pos;
+        } else if (!darstellbar(naechstesZeichen(utf8, pos))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t zeichenanzahl(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<std::uint8_t>(c) & 0xC0) != 0x80;
+    }));
+}
 
 bool istSteuerzeichen(char c)
 {
@@ -151,7 +203,52 @@ bool istSteuerzeichen(char c)
 
 bool speicherbarerName(std::string_view utf8)
 {
-    return std::none_of(utf8.begin(), utf8.end(), istSteuerzeichen) && inWindows1252(utf8);
+    // One pass over the text: every name a saved game brings in is checked by it.
+    std::size_t zeichen = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (++zeichen > kLaengsterName) {
+            return false;
+        }
+        if (static_cast<std::uint8_t>(utf8[pos]) < 0x80) {
+            if (istSteuerzeichen(utf8[pos])) {
+                return false;
+            }
+            ++pos;
+        } else if (!darstellbar(naechstesZeichen(utf8, pos))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string sichtbar(std::string_view utf8, std::size_t hoechstens)
+{
+    std::string ziel;
+    std::size_t gezeigt = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t anfang = pos;
+        const char32_t zeichen = naechstesZeichen(utf8, pos);
+        std::string stueck;
+        std::size_t breite = 1;
+        if (zeichen == kUngueltig) {
+            stueck = zeichennummer(static_cast<std::uint8_t>(utf8[anfang]));
+            breite = stueck.size();
+        } else if (unsichtbar(zeichen)) {
+            stueck = zeichennummer(zeichen);
+            breite = stueck.size();
+        } else {
+            stueck = utf8.substr(anfang, pos - anfang);
+        }
+        if (gezeigt + breite > hoechstens) {
+            ziel += "...";
+            break;
+        }
+        ziel += stueck;
+        gezeigt += breite;
+    }
+    return ziel;
 }
 
 std::string namensmeldung(std::string_view name)

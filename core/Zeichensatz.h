@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // Conversions between the game's UTF-8 texts and Windows-1252, the single-byte character set of the
 // saved-game files ("Militär" is one byte per letter there).
 namespace zeichensatz {
+
+// The most characters a name of the game holds: the design name box and the rename box take as many
+// as the toolkit's line edit does, and the company name boxes took as many before they were held to
+// twenty letters, so saved games with names that long exist.
+inline constexpr std::size_t kLaengsterName = 32767;
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
 bool istUtf8(std::string_view bytes);
@@ -14,16 +20,26 @@ bool istUtf8(std::string_view bytes);
 // gives it back unchanged.
 bool inWindows1252(std::string_view utf8);
 
+// The number of characters of a UTF-8 text (its bytes that do not continue a character).
+std::size_t zeichenanzahl(std::string_view utf8);
+
 // A byte of the control characters (below a blank, and DEL), which no text of the game holds.
 bool istSteuerzeichen(char c);
 
-// True when a saved game gives the name back exactly: every character is one Windows-1252 has, and
-// none is a control character (a line break or a tab would split or change the record it stands in).
-// Company names, design names and unit names are all checked by it.
+// True when a saved game gives the name back exactly: every character is one Windows-1252 has, none
+// is a control character (a line break or a tab would split or change the record it stands in), and
+// it is no longer than kLaengsterName. Company names, design names and unit names are all checked by
+// it, and so is every name a saved game brings in.
 bool speicherbarerName(std::string_view utf8);
 
 // The box that says why such a name cannot be taken.
 std::string namensmeldung(std::string_view name);
+
+// A text for a message, as the player can read it: control characters, which a message box would
+// swallow or act on, are shown by their number ("\x00", "\u202E"), and after `hoechstens` shown
+// characters the rest is cut off and "..." stands for it. Bytes that are no UTF-8 are shown by their
+// number too.
+std::string sichtbar(std::string_view utf8, std::size_t hoechstens);
 
 // UTF-8 to Windows-1252; a character the set does not have becomes "?".
 std::string nachWindows1252(std::string_view utf8);

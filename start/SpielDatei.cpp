@@ -65,6 +65,9 @@ bool SpielLaden(ui::Host& host)
     }
     // The flag follows the music device, which plays on through a load.
     geladen->MusikLaeuft = host.state().MusikLaeuft;
+    // The auction visits of the turn are not in the file and run on: a save and a load within the
+    // turn do not open the auction again.
+    geladen->AuktionBesuche = host.state().AuktionBesuche;
     host.state() = std::move(*geladen);
 
     if (start.isVisible()) {

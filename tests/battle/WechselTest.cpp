@@ -8,6 +8,8 @@
 #include <QObject>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -348,6 +350,49 @@ TEST_F(WechselTest, DerAbgeschlosseneRueckzugDerZweitenFirmaGibtDenZugAnDenGastg
     EXPECT_EQ(titel.back(), "nav f ( Nova AG )");
 }
 
+TEST_F(WechselTest, ZiehtSichDerGastgeberSelbstZurueckGehtSeinRueckzugNachDerRueckgabeWeiter)
+{
+    state().Spieleranzahl = 2;
+    state().FirmenName[2] = "Orbital GmbH";
+    state().Ruf[1] = 3;
+    einheit(1, 1, 5);
+    state().SchiffGefecht[1][1] = 1;
+    // The second company's warship reaches the edge in one pass; its freighter of combat speed 0 goes
+    // only when the retreat is complete.
+    einheit(2, 1, 5);
+    state().SchiffGefecht[2][1] = 8;
+    einheit(2, 2, 11);
+    state().SchiffGefecht[2][2] = 0;
+    // An unarmed pirate that does not move, hostile toward both companies.
+    einheit(5, 1, 29);
+    state().SchiffGefecht[5][1] = 0;
+    feinde(1, 5);
+    feinde(2, 5);
+    aufstellen();
+    stellen(1, 1, 108);
+    stellen(2, 1, 157);
+    war().Command2_Click();
+    ASSERT_EQ(state().AktuellerSpieler, 2);
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    ASSERT_EQ(state().AktuellerSpieler, 1);
+    ASSERT_EQ(platform().beeps, 2);
+    // The host orders its retreat while the second company's is under way. The second company's
+    // retreat completes and hands the turn back to the host, whose ship of speed 1 in column 8 then
+    // goes on retreating in its rounds until it has left the field.
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    EXPECT_EQ(state().SchiffOrt[2][2], "nav e");
+    EXPECT_EQ(state().SchiffOrt[1][1], "nav e");
+    EXPECT_FLOAT_EQ(state().Ruf[1], 2.25f);
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    // The host was never asked to play a round of its retreat.
+    EXPECT_EQ(platform().beeps, 2);
+}
+
 TEST_F(WechselTest, OhneFeindDesGastgebersEndetDerAbgeschlosseneRueckzugInDerAnsicht)
 {
     state().Spieleranzahl = 2;
@@ -371,6 +416,91 @@ TEST_F(WechselTest, OhneFeindDesGastgebersEndetDerAbgeschlosseneRueckzugInDerAns
     EXPECT_TRUE(war().Label1.isVisible());
     // Nothing of the company that retreated stays in the window's caption.
     EXPECT_EQ(war().windowTitle().toStdString().find("Orbital GmbH"), std::string::npos);
+}
+
+TEST_F(WechselTest, JedeRueckgabeAnDenGastgeberNenntIhnImTitel)
+{
+    // Two human companies at the site; each case ends the fight while the caption names another side.
+    // Afterwards the screen and the turn are the host's, and so is the window's caption.
+    struct Fall {
+        const char* name;
+        std::function<void()> spielen;
+    };
+    const std::vector<Fall> faelle = {
+        {"Sieg in der Runde der zweiten Firma",
+         [this] {
+             einheit(1, 1, 5);
+             einheit(2, 1, 7);
+             state().SchiffAusstattung[2][1][1] = "Antimateriewaffe";
+             einheit(5, 1, 29);
+             state().SchiffGefecht[5][1] = 0;
+             feinde(1, 5);
+             feinde(2, 5);
+             aufstellen();
+             stellen(2, 1, feld::zelle(5, 4));
+             stellen(5, 1, feld::zelle(7, 4));
+             war().Command2_Click();
+             ASSERT_EQ(war().windowTitle().toStdString(), "nav f ( Orbital GmbH )");
+             war().Image1_MouseDown(feld::zelle(5, 4), 1);
+             // Hit, no cheer, reputation, no victory sound.
+             random().script({0.0, 0.6, 0.0, 0.9});
+             war().Image1_MouseDown(feld::zelle(7, 4), 1);
+             ASSERT_EQ(state().SchiffTyp[5][1], 0);
+             EXPECT_FALSE(war().Command2.isEnabled());
+         }},
+        {"zurück in den Standardmodus in der Runde der zweiten Firma",
+         [this] {
+             state().KampfModus = kampfmodus::Ansicht;
+             einheit(1, 1, 5);
+             einheit(2, 1, 5);
+             aufstellen();
+             war().Command1_Click();
+             war().Command2_Click();
+             ASSERT_EQ(state().AktuellerSpieler, 2);
+             ASSERT_EQ(war().windowTitle().toStdString(), "nav f ( Orbital GmbH )");
+             war().Command1_Click();
+         }},
+        {"die zweite Firma allein auf dem Feld",
+         [this] {
+             einheit(2, 1, 5);
+             einheit(5, 1, 29);
+             aufstellen();
+             state().SchiffOrt[5][1] = "nav g";
+             war().Command2_Click();
+         }},
+        {"das Militär zerstört den letzten Feind des Gastgebers",
+         [this] {
+             einheit(1, 1, 5);
+             einheit(5, 1, 29);
+             einheit(6, 1, 19);
+             feinde(1, 5);
+             feinde(5, 6);
+             state().Feindschaft[6][1] = -1;
+             state().SchiffAusstattung[6][1][1] = "Laser";
+             state().SchiffGefecht[6][1] = 0;
+             aufstellen();
+             stellen(5, 1, feld::zelle(12, 5));
+             stellen(6, 1, feld::zelle(13, 5));
+             war().feld().Struktur[5][1] = 2;
+             // The company ends its round; the unarmed pirate drifts by 0, the military searches and hits.
+             random().script({0.0, 0.0, 0.0});
+             war().Command2_Click();
+             ASSERT_EQ(state().SchiffTyp[5][1], 0);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        state().Spieleranzahl = 2;
+        state().FirmenName[2] = "Orbital GmbH";
+        fall.spielen();
+        EXPECT_TRUE(war().isVisible());
+        EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+        EXPECT_EQ(state().AktuellerSpieler, 1);
+        EXPECT_TRUE(war().Label1.isVisible());
+        EXPECT_EQ(war().windowTitle().toStdString(), "nav f ( Nova AG )");
+    }
 }
 
 TEST_F(WechselTest, DieRundenbremseKuerztKeinenRueckzug)

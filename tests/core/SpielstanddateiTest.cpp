@@ -1,10 +1,12 @@
 #include "core/Spielstanddatei.h"
 
+#include "core/Ausruestung.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/StartWerte.h"
 #include "core/Typen.h"
+#include "core/Werftkatalog.h"
 #include "core/Zeichensatz.h"
 #include "tests/support/Invarianten.h"
 
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <locale>
 #include <memory>
 #include <random>
@@ -491,6 +494,61 @@ TEST(Spielstanddatei, TextIsReadAsUtf8WhenTheFileIsValidUtf8AndAsWindows1252Othe
     EXPECT_EQ(mitBom->Spieleranzahl, 1);
 }
 
+TEST(Spielstanddatei, TextsAsLongAsTheGameWritesThemLoadBackInBothCharacterSets)
+{
+    // A name as long as a name box takes, of letters that take two bytes in UTF-8; an item name as
+    // long as the item field holds.
+    std::string name;
+    for (std::size_t k = 0; k < zeichensatz::kLaengsterName; ++k) {
+        name += "ä";
+    }
+    const std::string gegenstand(spielstanddatei::kLaengsterGegenstand, 'L');
+    Stand s = neuesSpiel(1);
+    einheit(*s, 1, 1, 3, "2 - TARD");
+    s->FirmenName[1] = name;
+    s->PilotPool[1][2][30] = name;
+    s->DesignName[1][1] = name;
+    s->DesignAusstattung[1][1][1] = gegenstand;
+    s->SchiffPilot[1][1] = name;
+    s->SchiffName[1][1] = name;
+    s->SchiffAusstattung[1][1][1] = gegenstand;
+    const std::string cp1252 = spielstanddatei::schreiben(*s);
+    for (const std::string& daten : {cp1252, zeichensatz::ausWindows1252(cp1252)}) {
+        Stand geladen = neuerStand();
+        const auto fehler = spielstanddatei::lesen(daten, *geladen);
+        ASSERT_FALSE(fehler) << fehler->text();
+        EXPECT_EQ(invarianten::gespeicherteFelderVergleichen(*s, *geladen), std::vector<std::string>{});
+    }
+    // The name check of the entry boxes takes the same length, and not one letter more.
+    EXPECT_TRUE(zeichensatz::speicherbarerName(name));
+    EXPECT_FALSE(zeichensatz::speicherbarerName(name + "a"));
+}
+
+TEST(Spielstanddatei, EveryItemNameOfTheGameFitsTheItemField)
+{
+    std::vector<std::string_view> namen;
+    for (const auto& teil : werftkatalog::ausstattungsteile()) {
+        namen.push_back(teil.name);
+    }
+    for (const auto* klassen : {&einheitenklassen::militaer(), &einheitenklassen::piraten()}) {
+        for (const Einheitenklasse& klasse : *klassen) {
+            namen.insert(namen.end(), klasse.ausstattung.begin(), klasse.ausstattung.end());
+        }
+    }
+    for (const Einheitenklasse& klasse : einheitenklassen::firmenschiffe()) {
+        namen.insert(namen.end(), klasse.ausstattung.begin(), klasse.ausstattung.end());
+    }
+    Stand s = neuesSpiel(1);
+    for (int d = 1; d <= grenzen::Designs; ++d) {
+        for (int k = 1; k <= grenzen::Ausstattung; ++k) {
+            namen.push_back(s->DesignAusstattung[1][d][k]);
+        }
+    }
+    for (const std::string_view name : namen) {
+        EXPECT_LE(zeichensatz::zeichenanzahl(name), spielstanddatei::kLaengsterGegenstand) << name;
+    }
+}
+
 TEST(Spielstanddatei, Windows1252ConversionKeepsEveryByte)
 {
     std::string alle;
@@ -504,6 +562,42 @@ TEST(Spielstanddatei, Windows1252ConversionKeepsEveryByte)
     for (const std::string bad : {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\x80"}) {
         EXPECT_FALSE(zeichensatz::istUtf8(bad));
     }
+}
+
+TEST(Spielstanddatei, ACharacterIsInWindows1252WhenItComesBackFromTheByteItIsWrittenAs)
+{
+    const auto utf8 = [](char32_t z) {
+        std::string t;
+        if (z < 0x80) {
+            t += static_cast<char>(z);
+        } else if (z < 0x800) {
+            t += static_cast<char>(0xC0 | (z >> 6));
+            t += static_cast<char>(0x80 | (z & 0x3F));
+        } else if (z < 0x10000) {
+            t += static_cast<char>(0xE0 | (z >> 12));
+            t += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            t += static_cast<char>(0x80 | (z & 0x3F));
+        } else {
+            t += static_cast<char>(0xF0 | (z >> 18));
+            t += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+            t += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            t += static_cast<char>(0x80 | (z & 0x3F));
+        }
+        return t;
+    };
+    int darstellbar = 0;
+    for (char32_t z = 1; z <= 0x10FFFF; z += z < 0x10000 ? 1 : 0x3FF) {
+        if (z >= 0xD800 && z <= 0xDFFF) {
+            continue;
+        }
+        std::string t(1, 'a');
+        t += utf8(z);
+        const bool zurueck = zeichensatz::ausWindows1252(zeichensatz::nachWindows1252(t)) == t;
+        EXPECT_EQ(zeichensatz::inWindows1252(t), zurueck) << static_cast<unsigned>(z);
+        darstellbar += zurueck ? 1 : 0;
+    }
+    // The 255 byte values other than NUL, each of them one character.
+    EXPECT_EQ(darstellbar, 255);
 }
 
 // A decimal comma in the program's locale changes nothing in the file.
@@ -539,7 +633,49 @@ struct Schaden {
     std::string anhang;  // appended after the last line
     int fehlerZeile;     // the line the message names
     std::string meldung; // part of the message
+    // Turns the whole damaged file into another form (its character set, its line ends); none when empty.
+    std::function<std::string(const std::string&)> umformen = {};
 };
+
+// The file as UTF-16 text: little-endian behind its byte-order mark, or big-endian without one. Every
+// byte of the saved game stands for the character of the same number, as it does for its ASCII text.
+std::string alsUtf16(const std::string& daten, bool mitBom)
+{
+    std::string ergebnis = mitBom ? std::string("\xFF\xFE") : std::string();
+    for (const char c : daten) {
+        if (mitBom) {
+            ergebnis += c;
+            ergebnis += '\0';
+        } else {
+            ergebnis += '\0';
+            ergebnis += c;
+        }
+    }
+    return ergebnis;
+}
+
+// Every CR LF of the file replaced by another line end.
+std::string zeilenenden(const std::string& daten, const std::string& neu)
+{
+    std::string ergebnis;
+    std::size_t pos = 0;
+    for (std::size_t ende = daten.find("\r\n"); ende != std::string::npos; ende = daten.find("\r\n", pos)) {
+        ergebnis += daten.substr(pos, ende - pos) + neu;
+        pos = ende + 2;
+    }
+    return ergebnis + daten.substr(pos);
+}
+
+// The file as UTF-8 text, with the first `alt` replaced by `neu` (UTF-8 too).
+std::function<std::string(const std::string&)> alsUtf8Mit(const std::string& alt, const std::string& neu)
+{
+    return [alt, neu](const std::string& daten) {
+        std::string utf8 = zeichensatz::ausWindows1252(daten);
+        const std::size_t pos = utf8.find(alt);
+        EXPECT_NE(pos, std::string::npos) << alt;
+        return pos == std::string::npos ? utf8 : utf8.replace(pos, alt.size(), neu);
+    };
+}
 
 std::string beschaedigt(const Schaden& f, const std::string& daten)
 {
@@ -609,6 +745,47 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
         {"location without quotes", kZeileSatz4, "2 - TARD,\"2 - TARD\",45000", 0, "", kZeileSatz4, "beginnt nicht"},
         {"tab inside a text", kZeileSatz12, "\"Spie\tler1\"", 0, "", kZeileSatz12, "Steuerzeichen"},
         {"control character inside a text", kZeileSatz10, "\"X\x01\",1,74,30,2,8,0", 0, "", kZeileSatz10, "Steuerzeichen"},
+        // Texts no longer than the game writes them: a name as long as a name box takes, an item as
+        // long as the catalogue's names, a location as long as a route name.
+        {"huge company name", kZeileSatz12, "\"" + std::string(2'000'000, 'A') + "\"", 0, "", kZeileSatz12,
+         "Die Zeile ist zu lang für einen Spielstand."},
+        {"company name longer than a name box takes", kZeileSatz12,
+         "\"" + std::string(zeichensatz::kLaengsterName + 1, 'A') + "\"", 0, "", kZeileSatz12,
+         "Der Text im Feld FirmenName ist länger als 32767 Zeichen."},
+        {"unit name longer than a name box takes", satz14,
+         "\"\",0,\"" + std::string(zeichensatz::kLaengsterName + 1, 'B') + "\",\"2 - TARD\",4,12,0", 0, "", satz14,
+         "Der Text im Feld SchiffName ist länger als 32767 Zeichen."},
+        {"item longer than every catalogue name", satz14 + 1,
+         "\"" + std::string(spielstanddatei::kLaengsterGegenstand + 1, 'L') + "\",0,0", 0, "", satz14 + 1,
+         "Der Text im Feld SchiffAusstattung ist länger als 40 Zeichen."},
+        {"huge location", kZeileSatz4, "\"" + std::string(100'000, 'n') + "\",\"2 - TARD\",45000", 0, "", kZeileSatz4,
+         "Ansicht: \"" + std::string(40, 'n') + "...\" ist kein Ort der Route."},
+        // Quoted file content in its own characters, control characters shown by their number.
+        {"unknown location with an umlaut", kZeileSatz4, "\"G\xE4rten\",\"2 - TARD\",45000", 0, "", kZeileSatz4,
+         "Ansicht: \"Gärten\" ist kein Ort der Route."},
+        {"NUL in a number field", 1, std::string("1\0,1,0,#TRUE#,#TRUE#,1", 22), 0, "", 1,
+         "Spieleranzahl: \"1\\x00\" ist keine Zahl."},
+        {"DEL and an unassigned byte in a number field", kZeileSatz3, "100,7\x7F\x81,1,1,0,0,", 0, "", kZeileSatz3,
+         "AkademiePunkte: \"7\\x7F\\x81\" ist keine Zahl."},
+        {"many control characters in a number field", kZeileSatz3, "100," + std::string(60, '\x01') + ",1,1,0,0,", 0, "",
+         kZeileSatz3, "AkademiePunkte: \"\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01...\" ist keine Zahl."},
+        // Files that are no saved game's text.
+        {"UTF-16 with its byte-order mark", 0, "", 0, "", 1, "UTF-16", [](const std::string& d) { return alsUtf16(d, true); }},
+        {"UTF-16 without a byte-order mark", 0, "", 0, "", 1, "UTF-16", [](const std::string& d) { return alsUtf16(d, false); }},
+        {"lines ending in CR alone", 0, "", 0, "", 1, "fremde Zeilenenden",
+         [](const std::string& d) { return zeilenenden(d, "\r"); }},
+        {"lines ending in CR CR LF", 0, "", 0, "", 1, "fremde Zeilenenden",
+         [](const std::string& d) { return zeilenenden(d, "\r\r\n"); }},
+        {"one line ending in CR CR LF", kZeileSatz12, "\"Spieler1\"\r", 0, "", kZeileSatz12, "fremde Zeilenenden"},
+        {"CR alone inside a line", kZeileSatz3, "100,0,1\r1,0,0,", 0, "", kZeileSatz3, "fremde Zeilenenden"},
+        // Names a saved game cannot give back.
+        {"company name outside Windows-1252", 0, "", 0, "", kZeileSatz12,
+         "FirmenName: \"Anna Ω\" enthält Zeichen, die im Spielstand nicht gespeichert werden können.",
+         alsUtf8Mit("\"Spieler1\"", "\"Anna Ω\"")},
+        {"unit name outside Windows-1252", 0, "", 0, "", satz14, "SchiffName: \"Jäger 中\" enthält Zeichen",
+         alsUtf8Mit("\"Einheit 1\"", "\"Jäger 中\"")},
+        {"item outside Windows-1252", 0, "", 0, "", satz14 + 1, "SchiffAusstattung: \"Laser ★\" enthält Zeichen",
+         alsUtf8Mit("\"Laser\",0,0", "\"Laser ★\",0,0")},
     };
     for (const Schaden& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -616,6 +793,9 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
         if (f.name == "cut inside the last number") {
             // "40,100\r\n" loses its last four bytes: "40,1" is left, without its line end.
             kaputt.resize(kaputt.size() - 4);
+        }
+        if (f.umformen) {
+            kaputt = f.umformen(kaputt);
         }
         Stand laufend = zufallsStand(7);
         const std::string vorher = spielstanddatei::schreiben(*laufend);
@@ -633,6 +813,9 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
         EXPECT_EQ(fehler->zeile, f.fehlerZeile) << fehler->text();
         EXPECT_NE(fehler->grund.find(f.meldung), std::string::npos) << fehler->text();
         EXPECT_EQ(fehler->text().rfind("Zeile " + std::to_string(f.fehlerZeile) + ": ", 0), 0u) << fehler->text();
+        // The message box shows what the file holds, never its control characters themselves.
+        EXPECT_TRUE(std::none_of(fehler->grund.begin(), fehler->grund.end(), zeichensatz::istSteuerzeichen))
+            << fehler->text();
         EXPECT_EQ(spielstanddatei::schreiben(*laufend), vorher);
         EXPECT_EQ(laufend->GeldLetzteRunde, kopie->GeldLetzteRunde);
         EXPECT_EQ(laufend->SchiffTyp[0], kopie->SchiffTyp[0]);

@@ -86,6 +86,11 @@ public:
                 fehler("Im Kampf ist Seite " + std::to_string(a) + " am Zug, aber der Schirm wartet auf einen Spieler");
                 break;
             }
+            // A side that has ordered its retreat moves off in its rounds; it is never played at the screen.
+            if (war.feld().Zurueckgezogen[a]) {
+                fehler("Seite " + std::to_string(a) + " zieht sich zurück, aber der Schirm wartet auf ihre Runde");
+                break;
+            }
             if (ergebnis_.runden >= kGefechtsrundenGrenze) {
                 fehler("Das Gefecht endet nicht");
                 break;
@@ -207,7 +212,9 @@ private:
                 // The encounter became an attack: the same button ends it.
                 war.Command1_Click();
             }
-            if (!amZug()) {
+            // A retreat hands the round on: when the screen is back with this company and its retreat
+            // still ordered, the round ends here, and the check before the next round reports it.
+            if (!amZug() || war.feld().Zurueckgezogen[a]) {
                 return;
             }
         }

@@ -96,6 +96,45 @@ TEST(BattleStressCase, ASecondCompanyOfSpeedZeroRetreatsWhileAPirateHostileToThe
     EXPECT_GE(ergebnis.runden, 6);
 }
 
+// Four human companies facing a pirate that neither fires nor moves: the second, third and fourth
+// retreat in their first rounds, one after another, and the host orders its own retreat last, while
+// theirs are still under way. Each of the three leaves a freighter of combat speed 0 behind that goes
+// only when its retreat is complete, and every completion hands the turn back to the host; the host's
+// ships of combat speed 1 need several passes to reach the edge.
+Gefechtsaufbau rueckzugNacheinander()
+{
+    Gefechtsaufbau aufbau;
+    aufbau.aufbauen = [](Spielstand& s) {
+        grundstand(s, 4);
+        einheit(s, 1, 1, 5, 1, 3);
+        einheit(s, 1, 2, 5, 1, 3);
+        einheit(s, partei::Piraten, 1, 29, 0, 0);
+        for (int firma = 1; firma <= 4; ++firma) {
+            if (firma > 1) {
+                einheit(s, firma, 1, 5, 8, 3);
+                einheit(s, firma, 2, 11, 0, 2);
+            }
+            s.Feindschaft[firma][partei::Piraten] = 10;
+            s.Feindschaft[partei::Piraten][firma] = 10;
+        }
+    };
+    // Rounds 1 to 3 are the other companies' first; the host's second round is round 4.
+    aufbau.verhalten[1] = {4, 100, 100};
+    for (int firma = 2; firma <= 4; ++firma) {
+        aufbau.verhalten[static_cast<std::size_t>(firma)] = {0, 100, 100};
+    }
+    return aufbau;
+}
+
+TEST(BattleStressCase, FourCompaniesRetreatOneAfterAnotherTheHostLast)
+{
+    const Gefechtsergebnis ergebnis = gefechtSpielen(rueckzugNacheinander());
+    befundeMelden(ergebnis);
+    EXPECT_EQ(ergebnis.ende, "Karte oder Planet");
+    // Each company played exactly the round in which it ordered its retreat; the host one more.
+    EXPECT_EQ(ergebnis.runden, 5);
+}
+
 long umgebung(const char* name, long vorgabe)
 {
     const char* wert = std::getenv(name);
@@ -131,6 +170,16 @@ TEST(LongBattles, ManySeeds)
         }
     }
     std::printf("%ld Gefechte, %d Kampfrunden\n", anzahl, runden);
+    // Beside the random battles, and outside their figures: the retreats of four companies, the host last.
+    const Gefechtsergebnis folge = gefechtSpielen(rueckzugNacheinander());
+    befundeMelden(folge);
+    if (log.is_open()) {
+        log << "== Rückzug von vier Firmen nacheinander\n";
+        for (const std::string& zeile : folge.protokoll) {
+            log << zeile << "\n";
+        }
+    }
+    std::printf("Rückzug von vier Firmen nacheinander: %d Kampfrunden, Ende %s\n", folge.runden, folge.ende.c_str());
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "core/Dateisystem.h"
 #include "core/Spielstanddatei.h"
 #include "core/StartWerte.h"
+#include "core/Zeichensatz.h"
 #include "planet/Planeten.h"
+#include "planet/Planetenregeln.h"
 #include "start/Start.h"
 #include "system/Wahl.h"
 #include "tests/support/GameTest.h"
@@ -12,9 +14,11 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -306,6 +310,25 @@ TEST_F(SpielDateiTest, ALoadOverARunningGameGivesTheSameGameAsALoadAtTheStartDia
     EXPECT_EQ(invarianten::pruefen(state()), std::vector<std::string>{});
 }
 
+TEST_F(SpielDateiTest, TheAuctionVisitsOfTheTurnAreKeptOverALoad)
+{
+    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    app().planeten().present();
+    Spielstand& s = state();
+    s.AuktionBesuche = static_cast<std::uint8_t>(planetenregeln::auktionsBesucheErlaubt(s.Gegnerlevel));
+    s.KampfModus = 1;
+    s.SchiffeGewaehlt = true;
+    platform().fileName(pfad("zwei.svs"));
+    ASSERT_TRUE(SpielLaden(app()));
+    // A save and a load do not open the auction again within the turn.
+    EXPECT_EQ(state().AuktionBesuche, planetenregeln::auktionsBesucheErlaubt(state().Gegnerlevel));
+    EXPECT_FALSE(planetenregeln::auktionsbesuch(state()));
+    // Nothing else of the running game carries over.
+    EXPECT_EQ(state().KampfModus, 0);
+    EXPECT_FALSE(state().SchiffeGewaehlt);
+    EXPECT_EQ(state().Spieleranzahl, 2);
+}
+
 TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)
 {
     Spielstand& s = state();
@@ -339,17 +362,56 @@ TEST_F(SpielDateiTest, LoadingFromTheInformationScreenHidesIt)
 
 TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas)
 {
+    using Umformung = std::function<std::string(const std::string&)>;
     struct Fall {
         std::string name;
-        int zeile;            // line to replace (1-based); 0 cuts the file after 100 lines
+        int zeile;            // line to replace (1-based); 0 cuts the file after 100 lines, -1 does neither
         std::string text;
         std::string meldung;  // the second line of the box
+        Umformung umformen = {};  // turns the whole file into another form; none when empty
     };
+    const auto zeilenenden = [](const std::string& neu) {
+        return [neu](const std::string& d) {
+            std::string ergebnis;
+            for (const char c : d) {
+                if (c == '\n') {
+                    ergebnis.pop_back();
+                    ergebnis += neu;
+                } else {
+                    ergebnis += c;
+                }
+            }
+            return ergebnis;
+        };
+    };
+    const std::string kFremd = "Die Datei hat fremde Zeilenenden: hier steht ein CR ohne LF, ein Spielstand endet jede Zeile "
+                               "mit CR LF.";
     const std::vector<Fall> faelle = {
         {"truncated", 0, "", "Zeile 101: Die Datei endet hier"},
         {"abc in a byte field", 3, "100,abc,1,1,0,0,", "Zeile 3: AkademiePunkte: \"abc\" ist keine Zahl."},
         {"player count 7", 1, "7,1,0,#TRUE#,#TRUE#,1", "Zeile 1: Spieleranzahl 7 liegt nicht zwischen 1 und 4."},
         {"unknown location", 4, "\"2 - TARD\",\"Erde\",45000", "Zeile 4: VorigeAnsicht: \"Erde\" ist kein Ort der Route."},
+        {"huge company name", 524, "\"" + std::string(2'000'000, 'A') + "\"",
+         "Zeile 524: Die Zeile ist zu lang für einen Spielstand."},
+        {"NUL in a number field", 1, std::string("1\0,1,0,#TRUE#,#TRUE#,1", 22),
+         "Zeile 1: Spieleranzahl: \"1\\x00\" ist keine Zahl."},
+        {"UTF-16", -1, "", "Zeile 1: Die Datei ist UTF-16-Text; ein Spielstand ist Text in Windows-1252 oder UTF-8.",
+         [](const std::string& d) {
+             std::string utf16 = "\xFF\xFE";
+             for (const char c : d) {
+                 utf16 += c;
+                 utf16 += '\0';
+             }
+             return utf16;
+         }},
+        {"lines ending in CR alone", -1, "", "Zeile 1: " + kFremd, zeilenenden("\r")},
+        {"lines ending in CR CR LF", -1, "", "Zeile 1: " + kFremd, zeilenenden("\r\r\n")},
+        {"company name outside Windows-1252", -1, "",
+         "Zeile 524: FirmenName: \"Anna Ω\" enthält Zeichen, die im Spielstand nicht gespeichert werden können.",
+         [](const std::string& d) {
+             std::string utf8 = zeichensatz::ausWindows1252(d);
+             return utf8.replace(utf8.find("\"Anna\""), 6, "\"Anna Ω\"");
+         }},
     };
     app().start().present();
     const std::string vorher = spielstanddatei::schreiben(state());
@@ -365,6 +427,9 @@ TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas
             }
             daten += (nummer == f.zeile ? f.text + "\r" : zeile) + "\n";
         }
+        if (f.umformen) {
+            daten = f.umformen(daten);
+        }
         schreibeDatei(pfad("kaputt.svs"), daten);
         platform().boxes.clear();
         platform().fileName(pfad("kaputt.svs"));
@@ -373,6 +438,8 @@ TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas
         ASSERT_EQ(platform().boxes.size(), 1u);
         const std::string& text = platform().boxes[0].text;
         EXPECT_EQ(text.rfind(std::string(kNichtGeladen) + "\r\n" + f.meldung, 0), 0u) << text;
+        // No control character of the file reaches the box: only its own line break.
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), zeichensatz::istSteuerzeichen), 2) << text;
         EXPECT_EQ(spielstanddatei::schreiben(state()), vorher);
         EXPECT_TRUE(state().NeuesSpielAusstehend);
         EXPECT_TRUE(app().start().isVisible());

@@ -2,7 +2,10 @@
 
 #include "core/Random.h"
 #include "core/Spielstand.h"
+#include "core/Spielstanddatei.h"
+#include "core/Zeichensatz.h"
 #include "system/Auktionskatalog.h"
+#include "system/Boersenregeln.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +220,24 @@ TEST_F(AuktionTest, LevelsAndPlayerCountsFromASavedGameStayInRange)
     auktion.takt(*s, random);
     EXPECT_EQ(random.scriptedLeft(), 0u);
     EXPECT_EQ(auktion.hoechstbieter(), 4);
+}
+
+// The units the auction and the exchange deliver are saved with their items: no item name is longer
+// than a saved game's item field holds.
+TEST(Auktionskatalog, ItemNamesOfTheOffersAndTheExchangeShipsFitTheSavedGame)
+{
+    std::vector<const Einheitenwerte*> klassen;
+    for (int n = 1; n <= kAngebote; ++n) {
+        klassen.push_back(&Auktionskatalog[static_cast<std::size_t>(n)].klasse);
+    }
+    for (const boersenregeln::Standardschiff& schiff : boersenregeln::kStandardschiffe) {
+        klassen.push_back(&schiff.klasse);
+    }
+    for (const Einheitenwerte* klasse : klassen) {
+        for (const std::string_view item : klasse->Ausstattung) {
+            EXPECT_LE(zeichensatz::zeichenanzahl(item), spielstanddatei::kLaengsterGegenstand) << item;
+        }
+    }
 }
 
 } // namespace
