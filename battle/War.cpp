@@ -14,6 +14,7 @@
 #include "core/Zahlen.h"
 #include "planet/Planeten.h"
 #include "start/Wait.h"
+#include "start/Zugwechsel.h"
 #include "system/Sol.h"
 #include "app/Host.h"
 #include "ui/Pictures.h"
@@ -562,6 +563,11 @@ void War::verlegungMarkieren(int index)
         st.SchiffReise[a][slot] == 0) {
         return;
     }
+    // At the end of a turn the ships move on the orders given before it: a new order belongs to the
+    // company's own turn, on its own screens, so no unit is marked for relocation here.
+    if (zugendeWartet()) {
+        return;
+    }
     feld_.Image1[index].BorderStyle = feld_.Image1[index].BorderStyle == 1 ? 0 : 1;
     bool einer = false;
     for (int c = 1; c <= feld::Zellen; ++c) {
@@ -616,11 +622,16 @@ void War::Label1_Click()
     zurueckZurAnsicht();
 }
 
+bool War::zugendeWartet() { return host_.zugwechsel().laeuft(); }
+
 void War::zurueckZurAnsicht()
 {
     const Spielstand& st = s();
     hide();
     planetenAuswahlAufheben();
+    if (zugendeWartet()) {
+        return;
+    }
     if (planetNummer(st.VorigeAnsicht[st.AktuellerSpieler]) != 0) {
         host_.planeten().setEnabled(true);
         host_.sol().hide();
@@ -633,6 +644,10 @@ void War::zurueckZurAnsicht()
 
 void War::Label2_Click()
 {
+    // The relocation waits for the company's own turn (see verlegungMarkieren).
+    if (zugendeWartet()) {
+        return;
+    }
     Spielstand& st = s();
     const int a = st.AktuellerSpieler;
     st.VorigeAnsicht[a] = st.Ansicht[a];

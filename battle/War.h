@@ -176,6 +176,11 @@ private:
     // Leaves the battle screen for the view the current company returns to: its planet screen, or
     // the system map when that view is no planet.
     void zurueckZurAnsicht();
+    // True while an end of turn waits for this battle to be over. A battle met at the end of a turn
+    // goes back to the end of turn, which fights the next battle and shows the company's screen once
+    // its turn has begun: leaving, the battle screen only hides then, since the view any other screen
+    // would show now is the battle site, and what it shows may still be another company's.
+    bool zugendeWartet();
 
     // Ends one busy mark; the last one first lets the input that arrived meanwhile pass, ignored.
     void sperreAufheben();

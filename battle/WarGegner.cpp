@@ -58,6 +58,9 @@ void War::ansichtsmodus() { kampfVorbei(); }
 void War::zurKarte()
 {
     hide();
+    if (zugendeWartet()) {
+        return;
+    }
     host_.sol().setEnabled(true);
     host_.sol().present();
 }
@@ -66,6 +69,9 @@ void War::zumPlaneten()
 {
     hide();
     planetenAuswahlAufheben();
+    if (zugendeWartet()) {
+        return;
+    }
     host_.planeten().setEnabled(true);
     host_.planeten().present();
 }

@@ -372,6 +372,7 @@ void Planeten::aufbauen()
     ui::setFontSize(Command1, 16, true);
     eigeneMaus(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    host_.zugwechsel().knopfSichern(*Command1);
 
     // The destination list opens straight above the travel button, over the panel.
     List2 = new QListWidget(this);

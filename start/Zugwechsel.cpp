@@ -18,6 +18,10 @@
 #include "app/Host.h"
 #include "ui/Platform.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+
 #include <string>
 #include <vector>
 
@@ -25,28 +29,75 @@ namespace {
 
 constexpr int kDurchgaenge = 4;
 
-// Keeps the "running" mark for exactly as long as one end of turn runs, however it returns.
+// Keeps the "running" mark for exactly as long as one end of turn runs, however it returns, and
+// notes when it was over.
 class Laufmarke {
 public:
-    explicit Laufmarke(bool& marke) : marke_(marke) { marke_ = true; }
-    ~Laufmarke() { marke_ = false; }
+    Laufmarke(bool& marke, std::optional<std::int64_t>& ende, const ui::Platform& platform)
+        : marke_(marke), ende_(ende), platform_(platform)
+    {
+        marke_ = true;
+    }
+    ~Laufmarke()
+    {
+        marke_ = false;
+        ende_ = platform_.milliseconds();
+    }
     Laufmarke(const Laufmarke&) = delete;
     Laufmarke& operator=(const Laufmarke&) = delete;
 
 private:
     bool& marke_;
+    std::optional<std::int64_t>& ende_;
+    const ui::Platform& platform_;
 };
 
 } // namespace
 
 Zugwechsel::Zugwechsel(ui::Host& host) : host_(host) {}
 
+void Zugwechsel::knopfSichern(QAbstractButton& knopf)
+{
+    knopf.installEventFilter(this);
+    // A click leaves the keyboard where it was: the press that ends a turn, or one that the guard
+    // holds back, never leaves the focus on the button for the next company's first key.
+    knopf.setFocusPolicy(Qt::TabFocus);
+}
+
+bool Zugwechsel::eingabeGesperrt() const
+{
+    if (laeuft_) {
+        return true;
+    }
+    // The next company's screen comes back with its button under the pointer: what the player does
+    // within the double-click time after is still the press that ended the last turn.
+    return beendetUm_.has_value() && host_.platform().milliseconds() - *beendetUm_ < QApplication::doubleClickInterval();
+}
+
+bool Zugwechsel::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (eingabeGesperrt()) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
 {
     if (laeuft_ || host_.platform().ending()) {
         return;
     }
-    const Laufmarke marke(laeuft_);
+    const Laufmarke marke(laeuft_, beendetUm_, host_.platform());
     Spielstand& stand = host_.state();
 
     stand.SchiffeGewaehlt = false;
@@ -179,6 +230,12 @@ bool Zugwechsel::kampfAustragen(int firma, const std::string& ort, zugende::Knop
     const bool weiter = host_.platform().waitUntilHidden(war);
     // The battle hands the round from side to side; the turn goes on with the company whose it is.
     stand.AktuellerSpieler = static_cast<std::uint8_t>(firma);
+    if (weiter) {
+        // No screen of the company can show yet: the waiting screen stands until the next battle or
+        // the hand-over.
+        host_.wait().present();
+        host_.platform().pumpPaints();
+    }
     return weiter;
 }
 

@@ -2,7 +2,13 @@
 
 #include "core/Zugende.h"
 
+#include <QObject>
+
+#include <cstdint>
+#include <optional>
 #include <string>
+
+class QAbstractButton;
 
 namespace ui {
 class Host;
@@ -13,7 +19,8 @@ class Host;
 // prices, round counter, the election every 20th round), begins the next company's turn (its events,
 // four movement passes with a battle at every location where its ships met hostile units, first
 // arrivals, repairs, the income test) and hands over to that company's screen.
-class Zugwechsel {
+// One press ends one turn: the buttons that end a turn are guarded here, for both screens alike.
+class Zugwechsel : public QObject {
 public:
     explicit Zugwechsel(ui::Host& host);
 
@@ -23,7 +30,19 @@ public:
 
     bool laeuft() const { return laeuft_; }
 
+    // Guards a button that ends the turn: the mouse and the keys reach it neither while a turn is being
+    // ended nor within the double-click time after, so that input meant for the turn that ended (the
+    // second click of a double-click, a click made while the turn was being ended) never ends the next
+    // company's turn. A click does not take the keyboard to the button.
+    void knopfSichern(QAbstractButton& knopf);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // True while input on a turn button belongs to the turn that ended last.
+    bool eingabeGesperrt() const;
+
     // Each returns false when the program is ending while it waits.
     bool rundeAbschliessen(zugende::Knopf knopf);
     bool wahlAbhalten();
@@ -41,4 +60,6 @@ private:
 
     ui::Host& host_;
     bool laeuft_ = false;
+    // When the last end of turn was over, on the platform's clock; none before the first.
+    std::optional<std::int64_t> beendetUm_;
 };

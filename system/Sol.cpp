@@ -212,6 +212,7 @@ void Sol::baueFenster()
     Command1->setStyleSheet(ui::buttonStyle());
     ui::setFontSize(Command1, 11, true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    host_.zugwechsel().knopfSichern(*Command1);
 
     Label2 = new ui::ClickLabel(this);
     Label2->setGeometry(kListeLinks, kHoehe - 64, 100, 44);

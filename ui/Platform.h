@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 class QRect;
@@ -77,6 +79,13 @@ public:
     virtual void pause(int milliseconds) = 0;
     // Draws pending paints so that a change shows before a long step.
     virtual void pumpPaints() = 0;
+    // Milliseconds on a steady clock, from a moment of its own: the span between two presses of the
+    // player is measured with it. The scripted double's clock stands still until a test moves it.
+    virtual std::int64_t milliseconds() const
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 
     virtual void beep() = 0;
     // Plays a WAV file from the folder beside the program; silent when it or the audio is missing.

@@ -17,6 +17,10 @@ void Screen::present()
     handedOver_ = false;
     // Every showing starts without a hover frame left from the last one.
     ClickLabel::clearHoverFrames(this);
+    // Every showing starts with the keyboard on the screen itself, on none of its controls: a key then
+    // never presses a button or moves a bar that an earlier showing, or another company's turn, left
+    // with the focus. A screen with a control for the keys gives it the focus while it is built.
+    setFocus(Qt::OtherFocusReason);
     rebuild();
     if (handedOver_) {
         handedOver_ = false;

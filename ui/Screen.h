@@ -16,7 +16,8 @@ public:
 
     // Rebuilds the display from the game state.
     virtual void rebuild() {}
-    // Rebuilds and shows the screen in front.
+    // Rebuilds and shows the screen in front, with the keyboard on the screen itself unless the
+    // rebuild gives it to one of its controls.
     void present();
     // What happens when the user closes the window by its frame (tests call this directly).
     void closeByFrame();

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -72,6 +73,7 @@ public:
     bool waitUntilHidden(QWidget& widget) override;
     void pause(int milliseconds) override;
     void pumpPaints() override {}
+    std::int64_t milliseconds() const override { return clock; }
 
     void beep() override { ++beeps; }
     void playSound(const std::string& fileName, bool synchronous) override { sounds.push_back(fileName); }
@@ -90,6 +92,8 @@ public:
     int beeps = 0;
     int pauses = 0;
     int waits = 0;
+    // The clock the game reads, in milliseconds; a test moves it on as time passes for the player.
+    std::int64_t clock = 0;
     int quits = 0;
     RecordingMediaDevice background;
     RecordingMediaDevice battle;
