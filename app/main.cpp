@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
     // The name of the user's data folder (~/.local/share/selvaran) and of the desktop entry.
     QApplication::setApplicationName(QStringLiteral("selvaran"));
     QApplication::setDesktopFileName(QStringLiteral("selvaran"));
-    // The game speaks German: Qt's standard buttons read "Ja", "Nein", "Abbrechen".
+    // The game speaks German: it runs in the German locale, and Qt's standard buttons read "Ja", "Nein",
+    // "Abbrechen".
     ui::installGermanTranslations(application);
     QApplication::setQuitOnLastWindowClosed(false);
 

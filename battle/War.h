@@ -4,6 +4,7 @@
 #include "battle/Kampfregeln.h"
 #include "battle/Spieleranzeige.h"
 #include "battle/Spielerkampf.h"
+#include "ui/CardLabel.h"
 #include "ui/ClickLabel.h"
 #include "ui/Screen.h"
 
@@ -101,10 +102,11 @@ public:
     Schlachtfeld* Feld = nullptr;
     ui::ClickLabel Label1;
     ui::ClickLabel Label2;
-    QLabel Label3;
-    QLabel Label4;
-    QLabel Label5;
-    QLabel Label6;
+    // The unit information: name, owner, armour, pilot; each on a light card only while it shows a text.
+    ui::CardLabel Label3;
+    ui::CardLabel Label4;
+    ui::CardLabel Label5;
+    ui::CardLabel Label6;
     QPushButton Command1;
     QPushButton Command2;
     QListWidget List1;

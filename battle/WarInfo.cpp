@@ -9,13 +9,15 @@
 #include "planet/Fracht.h"
 #include "app/Host.h"
 #include "ui/Platform.h"
+#include "ui/Style.h"
 #include "ui/Text.h"
 
 #include <QFontMetrics>
 
 namespace {
 
-// The information lines stand on a light card so that the owner's colours (black among them) read.
+// The information lines stand on a light card so that the owner's colours (black among them) read; an
+// empty line shows no card.
 // The panel beside the field in the game's colours: dark lists and buttons with light text.
 const QString kListenStil = QStringLiteral(
     "QListWidget { background: rgba(10, 14, 40, 210); color: #e0e8ff; border: 1px solid #506090; } "
@@ -25,7 +27,7 @@ const QString kKnopfStil = QStringLiteral(
     "padding: 2px 6px; } QPushButton:hover { background: rgba(70, 92, 160, 240); } "
     "QPushButton:pressed { background: rgba(30, 40, 80, 240); } "
     "QPushButton:disabled { color: rgba(200, 205, 225, 120); background: rgba(30, 38, 70, 200); }");
-const QString kMarkenStil = QStringLiteral("QCheckBox { color: #e0e8ff; }");
+const QString kMarkenStil = QStringLiteral("QCheckBox { color: #e0e8ff; spacing: 6px; } ") + ui::markStyle();
 const QString kZurueckStil = QStringLiteral("color: #f0f2ff; background: rgba(40, 56, 104, 230);");
 const QColor kKarte(214, 218, 228);
 const QColor kKartenschrift(20, 24, 36);
@@ -69,7 +71,6 @@ void War::infoEinrichten()
         pal.setColor(QPalette::Window, kKarte);
         pal.setColor(QPalette::WindowText, kKartenschrift);
         l->setPalette(pal);
-        l->setAutoFillBackground(true);
         l->setContentsMargins(4, 0, 4, 0);
     }
     faerben(Label4, feldinfo::kNeutral);

@@ -234,6 +234,11 @@ void Start::bauen()
     unten->addWidget(Command5);
     unten->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // The start dialog is no dialog window, so its default button does not take Enter by itself: Enter
+    // in a name box starts the game as "SPIELSTART" does.
+    for (QLineEdit* name : Text1) {
+        connect(name, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+    }
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 
     // The first state: the "Einfach" preset with one player.

@@ -14,7 +14,6 @@
 #include "ui/Text.h"
 #include "ui/Window.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -74,9 +73,8 @@ void Markt::aufbauen()
     pal.setColor(QPalette::WindowText, kHellgrau);
     setPalette(pal);
     setAutoFillBackground(true);
-    const QPalette system = QApplication::palette();
-    const QString kasten = QStringLiteral("background: %1; color: %2; border: 1px solid %2;")
-                               .arg(farbe(system.color(QPalette::Window)), farbe(system.color(QPalette::WindowText)));
+    // The heading and the key hints are boxes in the screen's own colours.
+    const QString kasten = ui::boxStyle();
 
     Label7 = new QLabel(QStringLiteral("Objekt"), this);
     Label7->setGeometry(kRand, 18, kBildGroesse, 28);
@@ -115,12 +113,19 @@ void Markt::aufbauen()
         ui::setFontSize(reihe, 12, true);
         Label2[static_cast<std::size_t>(j)] = reihe;
 
-        auto* taste = new QLabel(ui::qs(kHinweise[static_cast<std::size_t>(j)]), this);
+        auto* taste = new ui::ClickLabel(ui::qs(kHinweise[static_cast<std::size_t>(j)]), this);
         taste->setGeometry(kHinweisX, y, kBreite - kHinweisX - kRand, kZeilenHoehe);
         taste->setAlignment(Qt::AlignCenter);
         taste->setStyleSheet(kasten);
+        taste->setHoverHighlight(false);
+        taste->setAttribute(Qt::WA_NoMousePropagation);
+        if (j > 0) {
+            // A rival's hint ends the auction when clicked.
+            taste->setCursor(Qt::PointingHandCursor);
+        }
         ui::setFontSize(taste, 11);
         taste->hide();
+        connect(taste, &ui::ClickLabel::clicked, this, [this, j] { Label3_Click(j); });
         Label3[static_cast<std::size_t>(j)] = taste;
     }
 
@@ -220,6 +225,16 @@ void Markt::Label8_Click(int index)
         // Leaving ends the auction without a knock-down: nobody pays, nothing is delivered.
         ende();
     }
+}
+
+void Markt::Label3_Click(int index)
+{
+    // With rivals at the screen "Verlassen" is locked while the clock runs; a rival who does not want
+    // the offer ends the auction by a click on his hint instead. Nobody pays, nothing is delivered.
+    if (index < 1 || index >= static_cast<int>(Label3.size()) || !auktion_.laeuft()) {
+        return;
+    }
+    ende();
 }
 
 void Markt::Form_KeyPress(int code)

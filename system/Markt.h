@@ -28,6 +28,9 @@ public:
     // ---- Handlers ----
     // "Auktion starten" (0) and "Verlassen" (1).
     void Label8_Click(int index);
+    // A click on the key hint of company index + 1: while the clock runs, a rival's hint (index 1..3)
+    // ends the auction at once without a knock-down; company 1's own hint does nothing.
+    void Label3_Click(int index);
     // A key typed into the window, by its character code: the digit of a human company bids.
     void Form_KeyPress(int code);
     void Label8_MouseMove(int index);
@@ -44,7 +47,7 @@ public:
     QLabel* Label4 = nullptr;                 // offer line
     QLabel* Label5 = nullptr;                 // clock line
     std::array<QLabel*, 4> Label2{};          // rows of companies 1..4
-    std::array<QLabel*, 4> Label3{};          // key hints of companies 1..4
+    std::array<ui::ClickLabel*, 4> Label3{};  // key hints of companies 1..4
     std::array<ui::ClickLabel*, 2> Label8{};  // "Auktion starten", "Verlassen"
     QTimer Timer1;
 

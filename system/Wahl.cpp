@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -42,14 +43,7 @@ const QString kTextStil = QStringLiteral("color: #e8ecf6; background: rgba(8, 12
 const QString kKnopfLabelStil = QStringLiteral("color: #f0f2ff; background: rgba(40, 56, 104, 230); "
                                                "padding: 4px 10px;");
 // Check boxes and option buttons in the colours of the screen: a marked one shows a yellow core.
-const QString kMarkenStil = QStringLiteral(
-    "QRadioButton::indicator, QCheckBox::indicator { width: 14px; height: 14px; padding: 2px; "
-    "border: 2px solid #8fa6e8; background: #0a1020; } "
-    "QRadioButton::indicator { border-radius: 10px; } "
-    "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, "
-    "fy: 0.5, stop: 0 #ffd97a, stop: 0.55 #ffd97a, stop: 0.65 #0a1020, stop: 1 #0a1020); } "
-    "QCheckBox::indicator:checked { background: #ffd97a; background-clip: content; } "
-    "QRadioButton::indicator:hover, QCheckBox::indicator:hover { border-color: #ffd97a; }");
+const QString kMarkenStil = ui::markStyle();
 const QString kRahmenStil = QStringLiteral(
     "QGroupBox { color: #ffd97a; font-weight: bold; background: rgba(8, 12, 30, 190); "
     "border: 1px solid rgba(120, 150, 220, 120); margin-top: 14px; padding: 16px 12px 10px 12px; } "
@@ -364,6 +358,7 @@ void Wahl::rebuild()
     } else if (!Picture5->isHidden()) {
         s.Zaehler[kWaehlerZaehler] = 1;
         charakterTitel();
+        charakterFokus();
     }
 
     // A new charity at every showing, whichever panel it is.
@@ -405,11 +400,35 @@ void Wahl::charakterTitel()
     }
 }
 
+void Wahl::charakterFokus()
+{
+    for (QRadioButton* option : Option1) {
+        if (option->isChecked()) {
+            option->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 bool Wahl::frameCloseRequested()
 {
     // Neither the count nor the round of choices has a way out; on the other panels the frame closes
     // the screen as "Schließen" does.
     return Picture1->isHidden() && Picture5->isHidden();
+}
+
+void Wahl::keyPressEvent(QKeyEvent* event)
+{
+    // On the character options Enter is "Ok", as a dialog's default button. A held key chooses for
+    // one company only: its repeats do not choose for the next ones.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !Picture5->isHidden() && isVisible()) {
+        if (!event->isAutoRepeat()) {
+            Label10_Click();
+        }
+        event->accept();
+        return;
+    }
+    ui::Screen::keyPressEvent(event);
 }
 
 void Wahl::paintEvent(QPaintEvent* event)

@@ -74,8 +74,9 @@ public:
     void Label8_Click();
 
     // ---- Character options (Picture5) ----
-    // "Ok": stores the choosing company's option and hands on to the next human company, after the
-    // last one to the planet screen.
+    // "Ok" (a click, or Enter as the panel's default): stores the choosing company's option and hands
+    // on to the next human company, whose choice starts on the first option with the keyboard there;
+    // after the last one to the planet screen.
     void Label10_Click();
     // Opens help file `datei` once the last company has chosen and the planet screen is shown, so that it
     // stands in front of the game (the start dialog's "Tutorial starten").
@@ -126,6 +127,7 @@ protected:
     // panel close as by "Schließen".
     bool frameCloseRequested() override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void wahlAufbauen();
@@ -137,6 +139,8 @@ private:
     void anteilZeilenSchreiben();
     void infoZeilenSchreiben();
     void charakterTitel();
+    // The keyboard goes to the checked option, so that the arrow keys choose from there.
+    void charakterFokus();
     // The option boxes show the application's options.
     void optionenZeigen();
     // The planet screen's money line after a trade or a donation.

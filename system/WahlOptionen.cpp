@@ -107,6 +107,9 @@ void Wahl::Label10_Click()
     if (z < s.Spieleranzahl) {
         s.Zaehler[kWaehlerZaehler] = z + 1;
         charakterTitel();
+        // The previous company's choice keeps no keyboard focus: the next one's arrows start on the
+        // checked first option.
+        charakterFokus();
         return;
     }
     host_.start().hide();

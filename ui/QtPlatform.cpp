@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,6 +42,11 @@ constexpr qint64 kSoundMaxWaitMs = 15000;
 
 // The gap between a box and the lines it keeps clear of, in pixels.
 constexpr int kBoxAbstand = 12;
+
+// The help window's size, and the colours of its links and headings on the dark page.
+constexpr int kHilfeBreite = 720;
+constexpr int kHilfeHoehe = 600;
+constexpr const char* kHilfeStil = "a[href] { color: #8fc8ff; } h1, h2, h3 { color: #ffd97a; }";
 
 // Ends a nested event loop as soon as the watched widget is hidden or destroyed; a minimise hides
 // nothing and the wait goes on.
@@ -317,11 +323,26 @@ void QtPlatform::showHelp(const std::string& file)
     if (!help_) {
         help_ = std::make_unique<QTextBrowser>();
         help_->setOpenExternalLinks(false);
-        help_->resize(720, 600);
+        // A page in the screens' colours: light type on the dark field, links and headings lit.
+        applyDialogLook(*help_);
+        help_->document()->setDefaultStyleSheet(QString::fromUtf8(kHilfeStil));
+        help_->resize(kHilfeBreite, kHilfeHoehe);
+    }
+    // The help stands over the window the player asked from (the active one), else in the middle of
+    // the desktop.
+    const QWidget* oeffner = QApplication::activeWindow();
+    QRect ueber;
+    if (oeffner != nullptr && oeffner != help_.get() && oeffner->isVisible()) {
+        ueber = oeffner->frameGeometry();
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        ueber = screen->availableGeometry();
     }
     help_->setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - Hilfe"));
     help_->setSearchPaths({QFileInfo(path).absolutePath()});
     help_->setSource(adresse, QTextDocument::HtmlResource);
+    if (!ueber.isEmpty()) {
+        help_->move(ueber.center() - QPoint(help_->width() / 2, help_->height() / 2));
+    }
     help_->show();
     help_->raise();
     help_->activateWindow();

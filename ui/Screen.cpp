@@ -3,6 +3,7 @@
 #include "ui/ClickLabel.h"
 #include "app/Host.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -61,6 +62,47 @@ void Screen::standInFrontOf(QWidget* below)
     if (QWindow* window = windowHandle(); window != nullptr && window->transientParent() != parent) {
         window->setTransientParent(parent);
     }
+}
+
+bool Screen::event(QEvent* event)
+{
+    // The window system gives the keyboard to any window the player clicks, a disabled one too: the
+    // screen in front takes it back, so that its keys (bids, arrows, F1) keep working. A message box
+    // that blocks every screen is left alone.
+    if (event->type() == QEvent::WindowActivate && !isEnabled() && QApplication::activeModalWidget() == nullptr) {
+        if (Screen* vorn = screenInFront()) {
+            vorn->raise();
+            vorn->activateWindow();
+        }
+    }
+    return QWidget::event(event);
+}
+
+Screen* Screen::screenInFront() const
+{
+    const QList<QWidget*> fenster = QApplication::topLevelWidgets();
+    Screen* vorn = nullptr;
+    const Screen* unten = this;
+    // Each step goes one screen further to the front; no chain is longer than the number of windows.
+    for (qsizetype schritt = 0; schritt < fenster.size(); ++schritt) {
+        const QWindow* untenFenster = unten->windowHandle();
+        Screen* naechster = nullptr;
+        for (QWidget* widget : fenster) {
+            auto* screen = qobject_cast<Screen*>(widget);
+            if (screen != nullptr && screen != unten && screen->isVisible() && !screen->isMinimized() &&
+                untenFenster != nullptr && screen->windowHandle() != nullptr &&
+                screen->windowHandle()->transientParent() == untenFenster) {
+                naechster = screen;
+                break;
+            }
+        }
+        if (naechster == nullptr) {
+            break;
+        }
+        vorn = naechster;
+        unten = naechster;
+    }
+    return vorn;
 }
 
 void Screen::closeByFrame()

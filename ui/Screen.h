@@ -36,12 +36,18 @@ protected:
     // Asked when the user closes the window by its frame: true lets the window close.
     virtual bool frameCloseRequested() { return true; }
     void closeEvent(QCloseEvent* event) override;
+    // A disabled screen that the window system activates (the player clicked it while another screen
+    // stands in front of it) hands the keyboard on to the screen in front at once.
+    bool event(QEvent* event) override;
 
     Host& host_;
 
 private:
     // Makes this screen's window stay in front of `below` (none: of no other window).
     void standInFrontOf(QWidget* below);
+    // The frontmost of the screens that show in front of this one (each over the one before), or
+    // none when no screen shows in front of it.
+    Screen* screenInFront() const;
 
     bool placed_ = false;
     bool handedOver_ = false;

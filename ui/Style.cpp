@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPalette>
 #include <QTreeView>
 
@@ -20,6 +23,34 @@ const QColor kFeld(24, 30, 48);
 const QColor kKnopf(44, 60, 110);
 const QColor kAuswahl(70, 92, 160);
 const QColor kGedimmt(120, 128, 150);
+const QColor kRahmen(80, 96, 144);
+
+// The columns of a file dialog's detail view.
+constexpr int kGroesseSpalte = 1;
+constexpr int kDatumSpalte = 3;
+
+// The file list of a file dialog with its sizes and dates written the German way: the file model
+// writes them in the locale of the desktop session, whatever language the program speaks.
+class DeutscheDateiliste : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (dateien != nullptr && role == Qt::DisplayRole && index.isValid()) {
+            const QModelIndex quelle = mapToSource(index);
+            const QLocale deutsch(QLocale::German, QLocale::Germany);
+            if (index.column() == kDatumSpalte) {
+                return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+            }
+            if (index.column() == kGroesseSpalte && !dateien->isDir(quelle)) {
+                return deutsch.formattedDataSize(dateien->size(quelle));
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 } // namespace
 
@@ -30,6 +61,24 @@ QString buttonStyle()
                           "QPushButton:hover { background: rgba(70, 92, 160, 240); } "
                           "QPushButton:pressed { background: rgba(30, 40, 80, 240); } "
                           "QPushButton:disabled { color: #7880a0; }");
+}
+
+QString markStyle()
+{
+    return QStringLiteral(
+        "QRadioButton::indicator, QCheckBox::indicator { width: 14px; height: 14px; padding: 2px; "
+        "border: 2px solid #8fa6e8; background: #0a1020; } "
+        "QRadioButton::indicator { border-radius: 10px; } "
+        "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, "
+        "fy: 0.5, stop: 0 #ffd97a, stop: 0.55 #ffd97a, stop: 0.65 #0a1020, stop: 1 #0a1020); } "
+        "QCheckBox::indicator:checked { background: #ffd97a; background-clip: content; } "
+        "QRadioButton::indicator:hover, QCheckBox::indicator:hover { border-color: #ffd97a; }");
+}
+
+QString boxStyle()
+{
+    return QStringLiteral("background: %1; color: %2; border: 1px solid %3;")
+        .arg(kFeld.name(), kText.name(), kRahmen.name());
 }
 
 void applyDialogLook(QWidget& dialog)
@@ -71,6 +120,8 @@ void applyDialogLook(QWidget& dialog)
     dialog.setFont(font);
 
     if (auto* dateien = qobject_cast<QFileDialog*>(&dialog)) {
+        // The dialog owns the list it is given.
+        dateien->setProxyModel(new DeutscheDateiliste(dateien));
         dateien->setViewMode(QFileDialog::Detail);
         dateien->resize(kDateiDialogBreite, kDateiDialogHoehe);
         // The name takes the room that is left; size, kind and date are as wide as what they show.

@@ -24,8 +24,17 @@ inline void setFontSize(QWidget* widget, int points, bool bold = false)
 // The style sheet of a push button on a screen: light bold type on the dark blue of the screens.
 QString buttonStyle();
 
-// Gives a message box, input box or file dialog the screens' dark palette and a readable type; a file
-// dialog also opens in its detail view, large enough that its columns show whole.
+// The style sheet of a framed box of text on a screen (a heading, a key hint): light type on a dark
+// field inside a single-line border.
+QString boxStyle();
+
+// The style sheet of check boxes and option buttons on a dark screen: a dark field with a light rim,
+// and a yellow core when marked.
+QString markStyle();
+
+// Gives a message box, input box, file dialog or the help window the screens' dark palette and a
+// readable type; a file dialog also opens in its detail view, large enough that its columns show whole,
+// with its dates and sizes written the German way.
 void applyDialogLook(QWidget& dialog);
 
 } // namespace ui

@@ -9,6 +9,7 @@ namespace ui {
 
 bool installGermanTranslations(QCoreApplication& application)
 {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto* qtbase = new QTranslator(&application);
     if (!qtbase->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

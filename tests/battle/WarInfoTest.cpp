@@ -5,6 +5,9 @@
 #include "ui/Text.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMouseEvent>
 
 namespace {
@@ -136,6 +139,45 @@ TEST_F(WarInfoTest, TheLabelsTellNameOwnerArmourAndPilot)
             EXPECT_EQ(farbe4(), f.farbe);
         }
         EXPECT_EQ(war().feld().InfoFeld, f.zelle);
+    }
+}
+
+// An information line shows its light card only while it tells something: an empty one leaves the
+// screen bare. The check box is marked on a dark field in the screen's colours.
+TEST_F(WarInfoTest, EmptyInformationLinesShowNoCardAndTheCheckBoxFieldIsDark)
+{
+    aufbauen();
+    War& w = war();
+    // The screen where a line stands, drawn with the line and without it.
+    const auto ansicht = [&w](QLabel& zeile, bool sichtbar) {
+        zeile.setVisible(sichtbar);
+        const QImage bild = w.grab(zeile.geometry()).toImage();
+        zeile.setVisible(true);
+        return bild;
+    };
+    for (QLabel* zeile : std::initializer_list<QLabel*>{&w.Label3, &w.Label4, &w.Label5, &w.Label6}) {
+        ASSERT_TRUE(zeile->text().isEmpty());
+        EXPECT_TRUE(ansicht(*zeile, true) == ansicht(*zeile, false)) << "the empty line at y " << zeile->geometry().y();
+    }
+    w.Image1_MouseMove(kEigen);
+    ASSERT_FALSE(w.Label6.text().isEmpty());
+    const QImage karte = w.Label6.grab().toImage();
+    EXPECT_EQ(QColor(karte.pixel(karte.width() - 2, karte.height() / 2)), QColor(214, 218, 228));
+
+    QStyleOptionButton option;
+    option.initFrom(&w.Check1);
+    const QRect feld = w.Check1.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &w.Check1);
+    for (const bool an : {false, true}) {
+        w.Check1.setChecked(an);
+        const QImage box = w.Check1.grab().toImage();
+        const QRgb rand = box.pixel(feld.left() + 1, feld.center().y());
+        EXPECT_GT(qGray(rand), 100) << "a light rim";
+        const QRgb mitte = box.pixel(feld.center());
+        if (an) {
+            EXPECT_GT(qGray(mitte), 150) << "a light core when marked";
+        } else {
+            EXPECT_LT(qGray(mitte), 60) << "a dark field";
+        }
     }
 }
 

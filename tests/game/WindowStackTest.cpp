@@ -1,5 +1,6 @@
 #include "planet/Bauen.h"
 #include "planet/Planeten.h"
+#include "shipyard/Design.h"
 #include "start/Wait.h"
 #include "system/Boerse.h"
 #include "system/Markt.h"
@@ -8,6 +9,9 @@
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
 #include <QWindow>
 
 #include <functional>
@@ -75,6 +79,70 @@ TEST_F(WindowStack, WhileTheMapShowsAScreenOpenedOverItStaysInFrontOfTheMap)
     sol.hide();
     app().wait().present();
     EXPECT_EQ(below(app().wait()), app().planeten().windowHandle());
+}
+
+// The window system activates whatever window the player clicks, the disabled screen below too; the
+// screen in front takes the keyboard back at once, so that the keys the player presses next reach it.
+TEST_F(WindowStack, AClickOnTheDisabledScreenBelowLeavesTheKeyboardWithTheScreenInFront)
+{
+    Planeten& planeten = app().planeten();
+    struct Fall {
+        const char* name;
+        std::function<void()> oeffnen;
+        std::function<QWidget&()> fenster;
+        // A key the screen in front answers, and whether it did.
+        Qt::Key taste;
+        std::function<bool()> geantwortet;
+    };
+    const Fall faelle[] = {
+        {"Markt",
+         [&] {
+             planeten.Label4_Click(1);
+             app().markt().Label8_Click(0);
+         },
+         [&]() -> QWidget& { return app().markt(); }, Qt::Key_1,
+         [&] { return app().markt().auktion().hoechstbieter() == 1; }},
+        {"Sol", [&] { planeten.Label14_Click(); }, [&]() -> QWidget& { return app().sol(); }, Qt::Key_unknown,
+         nullptr},
+        {"Design",
+         [&] {
+             planeten.Label5_Click();
+             app().bauen().Image2_Click(1);
+             app().bauen().Label8_Click();
+         },
+         [&]() -> QWidget& { return app().design(); }, Qt::Key_F1,
+         [&] { return !platform().help.empty() && platform().help.back() == "selvaran.hlp#designer"; }},
+        {"Boerse", [&] { planeten.Label4_Click(0); }, [&]() -> QWidget& { return app().boerse(); }, Qt::Key_unknown,
+         nullptr},
+        {"Wahl", [&] { planeten.Label4_Click(3); }, [&]() -> QWidget& { return app().wahl(); }, Qt::Key_unknown,
+         nullptr},
+    };
+    for (const Fall& fall : faelle) {
+        state().AuktionBesuche = 0;
+        fall.oeffnen();
+        QWidget& fenster = fall.fenster();
+        ASSERT_TRUE(fenster.isVisible()) << fall.name;
+        ASSERT_FALSE(planeten.isEnabled()) << fall.name;
+
+        // The click on the planet screen: the window system makes it the active window.
+        planeten.activateWindow();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &fenster) << fall.name;
+        ASSERT_NE(QGuiApplication::focusWindow(), nullptr) << fall.name;
+        EXPECT_EQ(QGuiApplication::focusWindow(), fenster.windowHandle()) << fall.name;
+        if (fall.geantwortet) {
+            // The key goes where the window system sends it: to the window with the focus.
+            QTest::keyClick(QGuiApplication::focusWindow(), fall.taste);
+            EXPECT_TRUE(fall.geantwortet()) << fall.name;
+        }
+
+        fenster.hide();
+        app().bauen().hide();
+        planeten.setEnabled(true);
+        planeten.present();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <vector>
 
@@ -232,6 +233,28 @@ TEST_F(StartTest, ARankOrACharacterTheSavedGameLacksIsRefusedWithTheReason)
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(d.isEnabled());
     }
+}
+
+// Enter in a name box is "SPIELSTART", with its checks: a name that cannot be taken is refused, a good
+// one starts the game.
+TEST_F(StartTest, EnterInANameBoxStartsTheGameAsSpielstartDoes)
+{
+    Start& d = start();
+    d.Label3_Click(1);
+    d.Check4->setChecked(false);
+    d.Text1[1]->setText(QStringLiteral("Captain"));
+    platform().answer(ui::Answer::Ok, "\"Captain\" ist ein Pilotenrang");
+    QTest::keyClick(d.Text1[1], Qt::Key_Return);
+    EXPECT_FALSE(state().NeuesSpielAusstehend);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.isEnabled());
+
+    d.Text1[1]->setText(QStringLiteral("Orbis"));
+    QTest::keyClick(d.Text1[0], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(state().FirmenName[1], "Spieler1");
+    EXPECT_EQ(state().FirmenName[2], "Orbis");
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(app().planeten().isVisible());
 }
 
 TEST_F(StartTest, NameBoxesTakeNoMoreThanTwentyLetters)

@@ -5,6 +5,7 @@
 #include "system/Auktionskatalog.h"
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 #include "ui/Pictures.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,29 @@ TEST_F(MarktTest, TheSetUpShowsAllFourCompaniesAndStartingShowsTheHumansKeys)
     EXPECT_FALSE(markt().Label3[3]->isVisible());
 }
 
+// The heading and the key hints stand on the dark screen as boxes of its own colours: a dark field
+// with light type.
+TEST_F(MarktTest, TheHeadingAndTheKeyHintsAreLightTypeOnADarkField)
+{
+    oeffnen(1);
+    markt().Label8_Click(0);
+    const auto helligkeit = [](QRgb farbe) { return qGray(farbe); };
+    for (QLabel* kasten : {markt().Label7, static_cast<QLabel*>(markt().Label3[0]),
+                           static_cast<QLabel*>(markt().Label3[3])}) {
+        SCOPED_TRACE(text(kasten));
+        const QImage bild = kasten->grab().toImage();
+        // The field beside the centred text.
+        EXPECT_LT(helligkeit(bild.pixel(6, bild.height() / 2)), 80);
+        int hellste = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                hellste = std::max(hellste, helligkeit(bild.pixel(x, y)));
+            }
+        }
+        EXPECT_GT(hellste, 180) << "the type is light";
+    }
+}
+
 TEST_F(MarktTest, WithoutABidTheClockCallsTwiceAndClosesWithoutASale)
 {
     oeffnen(1);
@@ -282,8 +307,8 @@ TEST_F(MarktTest, AWinnerWithoutAFreeSlotIsToldAndPaysNothing)
     EXPECT_FALSE(markt().isVisible());
 }
 
-// With rivals at the screen nobody can end a running auction for the others: not by "Verlassen", not
-// by a click on a key hint, and a held key does not bid again and again.
+// With rivals at the screen "Verlassen" cannot end a running auction for the others, nor can company
+// 1's own key hint, and a held key does not bid again and again.
 TEST_F(MarktTest, WithTwoHumansARunningAuctionCannotBeLeftAndHeldKeysDoNotRepeat)
 {
     state().Spieleranzahl = 2;
@@ -295,7 +320,7 @@ TEST_F(MarktTest, WithTwoHumansARunningAuctionCannotBeLeftAndHeldKeysDoNotRepeat
 
     markt().Label8_Click(1);
     markt().Label8_Click(0);
-    QTest::mouseClick(markt().Label3[1], Qt::LeftButton);
+    QTest::mouseClick(markt().Label3[0], Qt::LeftButton);
     QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), true);
     QApplication::sendEvent(&markt(), &wiederholt);
     markt().Label8_MouseMove(1);
@@ -308,6 +333,54 @@ TEST_F(MarktTest, WithTwoHumansARunningAuctionCannotBeLeftAndHeldKeysDoNotRepeat
     EXPECT_EQ(markt().auktion().gebot(), 1500);
     EXPECT_EQ(markt().Label8[0]->borderStyle(), 0);
     EXPECT_EQ(markt().Label8[1]->borderStyle(), 0);
+}
+
+// A rival who does not want the offer clicks his key hint: the auction ends at once without a
+// knock-down, even while another company holds the highest bid. Company 1's own hint does nothing.
+TEST_F(MarktTest, AClickOnARivalsKeyHintEndsTheAuctionWithoutASale)
+{
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        state().AuktionBesuche = 0;
+        oeffnen(1);
+        markt().Label8_Click(0);
+        ASSERT_TRUE(markt().Label3[static_cast<std::size_t>(index)]->isVisible());
+        markt().Form_KeyPress('1');
+        ASSERT_EQ(markt().auktion().hoechstbieter(), 1);
+
+        maus::klick(markt().Label3[static_cast<std::size_t>(index)]);
+        if (index == 0) {
+            EXPECT_TRUE(markt().isVisible());
+            EXPECT_TRUE(markt().Timer1.isActive());
+            EXPECT_FALSE(planeten().isEnabled());
+            markt().Label3_Click(0);
+            EXPECT_TRUE(markt().auktion().laeuft());
+            // Leave this auction by the way that stays open to everybody: one rival's hint.
+            markt().Label3_Click(3);
+        }
+        EXPECT_FALSE(markt().isVisible());
+        EXPECT_FALSE(markt().Timer1.isActive());
+        EXPECT_FALSE(markt().auktion().laeuft());
+        EXPECT_TRUE(planeten().isEnabled());
+        takte(9);
+        EXPECT_TRUE(platform().boxes.empty());
+        for (int firma = 1; firma <= 4; ++firma) {
+            EXPECT_EQ(state().Geldmittel[firma], kGeld) << firma;
+            EXPECT_EQ(state().AnzahlSchiffe[firma], 0) << firma;
+        }
+    }
+}
+
+// A hint is clicked only while the clock runs: before the start, and after the knock-down, a click
+// changes nothing.
+TEST_F(MarktTest, AKeyHintClickWithoutARunningClockChangesNothing)
+{
+    oeffnen(1);
+    markt().Label3_Click(1);
+    EXPECT_TRUE(markt().isVisible());
+    EXPECT_FALSE(markt().Timer1.isActive());
+    markt().Label8_Click(0);
+    EXPECT_TRUE(markt().Timer1.isActive()) << "the auction still starts";
 }
 
 TEST_F(MarktTest, AloneThePlayerMayLeaveARunningAuctionWithoutASale)

@@ -9,7 +9,9 @@
 #include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +352,67 @@ TEST_F(WahlTest, FourCompaniesChooseTheirCharacterOptionsInTurn)
     }
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(start.isVisible());
+    EXPECT_TRUE(planeten().isVisible());
+}
+
+// The start dialog opens the character options for two companies.
+Wahl& charakterOptionen(App& app)
+{
+    app.run();
+    Start& start = app.start();
+    start.Label3_Click(1);
+    start.Text1[0]->setText(QStringLiteral("Nova"));
+    start.Text1[1]->setText(QStringLiteral("Orbis"));
+    start.Check4->setChecked(true);
+    start.Command1_Click();
+    // The window system makes the shown screen the active window.
+    QApplication::processEvents();
+    return app.wahl();
+}
+
+// The keyboard stands on the checked option: the arrows choose from there for every company, also
+// after the previous company left the focus on another option.
+TEST_F(WahlTest, TheKeyboardFocusGoesWithTheCheckedCharacterOption)
+{
+    Wahl& w = charakterOptionen(app());
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.focusWidget(), w.Option1[0]);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(w.Option1[2]->isChecked());
+    EXPECT_EQ(w.focusWidget(), w.Option1[2]);
+    w.Label10_Click();
+    EXPECT_EQ(state().Spezialgebiet[1], 3);
+
+    // Orbis' turn: the first option is checked and has the keyboard; one arrow down is "Söldner".
+    EXPECT_EQ(w.windowTitle().toStdString(), "Orbis, wählen Sie Ihre Charakteroptionen !");
+    EXPECT_TRUE(w.Option1[0]->isChecked());
+    EXPECT_EQ(w.focusWidget(), w.Option1[0]);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(w.Option1[1]->isChecked());
+    w.Label10_Click();
+    EXPECT_EQ(state().Spezialgebiet[2], 2);
+    EXPECT_TRUE(planeten().isVisible());
+}
+
+// Enter is "Ok" on the character options; a held Enter chooses for one company only.
+TEST_F(WahlTest, EnterConfirmsTheCharacterOptionOfOneCompany)
+{
+    Wahl& w = charakterOptionen(app());
+    ASSERT_TRUE(w.isVisible());
+    w.Option1[3]->click();
+    QTest::keyClick(w.Option1[3], Qt::Key_Return);
+    EXPECT_EQ(state().Spezialgebiet[1], 4);
+    ASSERT_EQ(w.windowTitle().toStdString(), "Orbis, wählen Sie Ihre Charakteroptionen !");
+
+    QKeyEvent gehalten(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w.focusWidget(), &gehalten);
+    EXPECT_TRUE(w.isVisible()) << "a repeat of the held key chooses nothing";
+    EXPECT_EQ(state().Spezialgebiet[2], 0);
+
+    QTest::keyClick(w.focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(state().Spezialgebiet[2], 1);
+    EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(planeten().isVisible());
 }
 

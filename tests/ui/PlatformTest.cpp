@@ -1,19 +1,27 @@
 #include "tests/support/GameTest.h"
+#include "ui/Paths.h"
 #include "ui/QtPlatform.h"
 #include "ui/Screen.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -218,6 +226,92 @@ TEST(QtPlatform, ABoxStandsClearOfTheLinesItMustNotCover)
         EXPECT_EQ(ort, fall.ort) << fall.zeilen.x() << "," << fall.zeilen.y();
         EXPECT_TRUE(desktop.contains(QRect(ort, box)));
     }
+}
+
+// The help is a page in the game's colours, centred over the window the player asked from.
+TEST(QtPlatform, TheHelpIsADarkPageCentredOverTheWindowThatOpenedIt)
+{
+    ui::QtPlatform platform;
+    QWidget fenster;
+    fenster.setGeometry(260, 140, 1000, 760);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    platform.showHelp("selvaran.hlp#designer");
+
+    QTextBrowser* hilfe = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser != nullptr && browser->isVisible()) {
+            hilfe = browser;
+        }
+    }
+    ASSERT_NE(hilfe, nullptr);
+    const QPoint abstand = hilfe->frameGeometry().center() - fenster.frameGeometry().center();
+    EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << "," << abstand.y();
+
+    const QImage seite = hilfe->grab().toImage();
+    int hellste = 0;
+    int dunkle = 0;
+    for (int y = 0; y < seite.height(); ++y) {
+        for (int x = 0; x < seite.width(); ++x) {
+            const int grau = qGray(seite.pixel(x, y));
+            hellste = std::max(hellste, grau);
+            dunkle += grau < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dunkle, seite.width() * seite.height() * 3 / 4) << "a dark page";
+    EXPECT_GT(hellste, 180) << "with light type";
+}
+
+// The file dialogs speak German in their columns too: dates, sizes and file types.
+TEST(QtPlatform, TheFileDialogsWriteDatesSizesAndTypesInGerman)
+{
+    ASSERT_TRUE(ui::installGermanTranslations(*QCoreApplication::instance()));
+    QTemporaryDir daheim;
+    ASSERT_TRUE(daheim.isValid());
+    qputenv("XDG_DATA_HOME", daheim.path().toUtf8());
+    const QString ordner = ui::userDataFolder();
+    ASSERT_TRUE(ordner.startsWith(daheim.path()));
+    QFile datei(QDir(ordner).filePath(QStringLiteral("spiel.svs")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(1500, 'a').append('\n'));
+    datei.close();
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datei.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+    datei.close();
+
+    // Reads the dialog's line of the file once the dialog lists it, then cancels the dialog.
+    QStringList zeile;
+    QStringList kopf;
+    QTimer suche;
+    suche.setInterval(20);
+    int versuche = 0;
+    QObject::connect(&suche, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* liste = dialog != nullptr ? dialog->findChild<QTreeView*>() : nullptr;
+        if (liste != nullptr && liste->model() != nullptr) {
+            const QAbstractItemModel* model = liste->model();
+            for (int r = 0; r < model->rowCount(liste->rootIndex()); ++r) {
+                if (model->index(r, 0, liste->rootIndex()).data().toString() == QStringLiteral("spiel.svs")) {
+                    for (int c = 0; c < 4; ++c) {
+                        zeile << model->index(r, c, liste->rootIndex()).data().toString();
+                        kopf << model->headerData(c, Qt::Horizontal).toString();
+                    }
+                }
+            }
+        }
+        if (dialog != nullptr && (!zeile.isEmpty() || ++versuche > 250)) {
+            dialog->reject();
+        }
+    });
+    suche.start();
+    ui::QtPlatform platform;
+    EXPECT_EQ(platform.openFileName(ui::kSaveFilter), "");
+    ASSERT_EQ(zeile.size(), 4) << "the dialog listed the file";
+    EXPECT_EQ(kopf.join(QLatin1Char('|')).toStdString(), "Name|Größe|Typ|Änderungsdatum");
+    EXPECT_EQ(zeile[1].toStdString(), "1,47 KiB");
+    EXPECT_EQ(zeile[2].toStdString(), "Einfaches Textdokument");
+    EXPECT_EQ(zeile[3].toStdString(), "05.03.26 14:07");
 }
 
 TEST(QtPlatform, FilterTakesQtsForm)
