@@ -6,6 +6,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -255,6 +256,14 @@ TEST_F(StartTest, EnterInANameBoxStartsTheGameAsSpielstartDoes)
     EXPECT_EQ(state().FirmenName[2], "Orbis");
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(app().planeten().isVisible());
+}
+
+TEST_F(StartTest, TheDialogOpensReadyToTypeTheFirstName)
+{
+    Start& d = start();
+    QApplication::setActiveWindow(&d);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Orbis"));
+    EXPECT_EQ(d.Text1[0]->text(), QStringLiteral("Orbis"));
 }
 
 TEST_F(StartTest, NameBoxesTakeNoMoreThanTwentyLetters)
