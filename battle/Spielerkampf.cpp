@@ -4,6 +4,7 @@
 #include "battle/Spieleranzeige.h"
 #include "battle/Verlust.h"
 #include "core/Einheitenslot.h"
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -341,7 +342,7 @@ void Spielerkampf::belohnen(int o, int planet)
     }
     if (o == partei::Piraten) {
         const int praemie = s_.Spezialgebiet[a].zahl() == spezialgebiet::Soeldner ? 400 : 200;
-        zahlen::addieren(s_.Geldmittel[a], praemie);
+        geldgrenze::addieren(s_.Geldmittel[a], praemie);
         // Appended piece by piece: a short literal put in front of a temporary string trips GCC 12's
         // overlap warning at -O3, a false alarm that would stop a build with warnings as errors.
         std::string zeile = "+";

@@ -1,6 +1,7 @@
 #include "core/Produktion.h"
 
 #include "core/Einheitenslot.h"
+#include "core/Geldgrenze.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -19,7 +20,7 @@ void rohstoffNachkaufen(Spielstand& s, int firma, int planet, int ware, std::int
 {
     std::int32_t& lager = s.Lager[firma][planet][ware];
     if (lager < bedarf) {
-        zahlen::addieren(s.Geldmittel[firma], -(static_cast<long long>(bedarf) - lager) * s.Preis[planet][ware]);
+        geldgrenze::addieren(s.Geldmittel[firma], -(static_cast<long long>(bedarf) - lager) * s.Preis[planet][ware]);
         lager = bedarf;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/RundenEreignisse.h"
 
 #include "core/Forschung.h"
+#include "core/Geldgrenze.h"
 #include "core/Produktion.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
@@ -72,7 +73,7 @@ void gebaeudeslot(Spielstand& s, Random& random, int firma, int planet, int slot
         }
         break;
     case gebaeudetyp::Bar:
-        zahlen::addieren(s.Geldmittel[firma], s.Preis[planet][0] + random.zahl(BarWurf));
+        geldgrenze::addieren(s.Geldmittel[firma], s.Preis[planet][0] + random.zahl(BarWurf));
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "core/Dateisystem.h"
 #include "core/Flotten.h"
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -125,13 +126,11 @@ public:
         zahlAnhaengen(ziel_, static_cast<long long>(wert));
     }
 
-    // The money field holds three times the money; it is computed wide and kept within a Long.
+    // The money field holds three times the money, which the money's range keeps within a Long.
     void geld(const std::int32_t& wert, const char*)
     {
         trenner();
-        const std::int64_t dreifach = std::int64_t{3} * wert;
-        zahlAnhaengen(ziel_, std::clamp<std::int64_t>(dreifach, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::int32_t>::max()));
+        zahlAnhaengen(ziel_, std::int64_t{3} * geldgrenze::begrenzt(wert));
     }
 
     void single(const float& wert, const char*)
@@ -274,12 +273,13 @@ public:
         wert = static_cast<T>(gelesen);
     }
 
-    // The file holds three times the money, as a Long; the money is a third of it, rounded.
+    // The file holds three times the money, as a Long; the money is a third of it, rounded. A third
+    // beyond the money's range (only -2147483648 gives one) is taken at the limit, as play holds it.
     void geld(std::int32_t& wert, const char* name)
     {
         std::int32_t dreifach = 0;
         zahl(dreifach, name);
-        wert = static_cast<std::int32_t>(zahlen::runden(dreifach / 3.0));
+        wert = geldgrenze::begrenzt(zahlen::runden(dreifach / 3.0));
     }
 
     void single(float& wert, const char* name)

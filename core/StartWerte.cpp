@@ -13,6 +13,22 @@ namespace {
 constexpr int kStartPlanet = 2;   // every company begins at "2 - TARD"
 constexpr int kStartAktienwert = 100;
 
+// True when a name shows nothing: it is empty or holds only blanks (the plain and the non-breaking one).
+bool nurLeerzeichen(std::string_view name)
+{
+    constexpr std::string_view kGeschuetzt = "\xC2\xA0";
+    while (!name.empty()) {
+        if (name.front() == ' ') {
+            name.remove_prefix(1);
+        } else if (name.starts_with(kGeschuetzt)) {
+            name.remove_prefix(kGeschuetzt.size());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One of the four designs every company starts with.
 struct StartDesign {
     const char* name;
@@ -141,7 +157,7 @@ void startForschungSetzen(Spielstand& s)
 
 Namensfehler firmennamePruefen(std::string_view name)
 {
-    if (name.empty() || name.find('"') != std::string_view::npos) {
+    if (nurLeerzeichen(name) || name.find('"') != std::string_view::npos) {
         return Namensfehler::LeerOderAnfuehrung;
     }
     for (const pilotenrang::Rangwerte& rang : pilotenrang::Raenge) {

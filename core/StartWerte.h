@@ -39,7 +39,8 @@ void startForschungSetzen(Spielstand& s);
 // What can be wrong with a company name from the start dialog.
 enum class Namensfehler {
     Keiner,
-    // Empty, or with a double quote (the saved game writes names between double quotes).
+    // Empty or of blanks only (it would show as nothing), or with a double quote (the saved game writes
+    // names between double quotes).
     LeerOderAnfuehrung,
     // A pilot rank: a pilot of that rank would count as the company head.
     Pilotenrang,

@@ -1,5 +1,6 @@
 #include "core/Waffenstillstand.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -61,8 +62,8 @@ void WaffenstillstandAnbieten(Spielstand& s, Random& random, int firma, const Ja
     s.Feindschaft[firma][c] = 0;
     s.Feindschaft[c][firma] = 0;
     if (angebot == Angebot::SpielerZahlt) {
-        zahlen::addieren(s.Geldmittel[firma], -betrag);
+        geldgrenze::addieren(s.Geldmittel[firma], -betrag);
     } else if (angebot == Angebot::FirmaZahlt) {
-        zahlen::addieren(s.Geldmittel[firma], betrag);
+        geldgrenze::addieren(s.Geldmittel[firma], betrag);
     }
 }

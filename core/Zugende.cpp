@@ -1,6 +1,7 @@
 #include "core/Zugende.h"
 
 #include "core/Bewegung.h"
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -46,7 +47,7 @@ void aufruestenUndReparieren(Spielstand& stand, int firma, int slot, int planet,
         const int kosten = schaden * kKostenProSchaden;
         // A company without money is repaired for nothing.
         if (stand.Geldmittel[firma] > 0) {
-            zahlen::addieren(stand.Geldmittel[firma], -kosten);
+            geldgrenze::addieren(stand.Geldmittel[firma], -kosten);
         }
         log += reparaturZeile(kosten);
         schaden = 0;

@@ -1,5 +1,6 @@
 #include "planet/Bauregeln.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -141,7 +142,7 @@ Landkauf landKaufen(Spielstand& s, int firma, int planet)
     if (s.Landbesitz[firma][planet] > kLandMax - kParzelle) {
         return Landkauf::Voll;
     }
-    zahlen::addieren(s.Geldmittel[firma], -preis);
+    geldgrenze::addieren(s.Geldmittel[firma], -preis);
     s.Landbesitz[firma][planet] = static_cast<std::int16_t>(s.Landbesitz[firma][planet] + kParzelle);
     return Landkauf::Gekauft;
 }
@@ -153,20 +154,31 @@ std::string landkaufAbsage(Landkauf ergebnis)
         return "Auf diesem Planeten können Sie kein Land erwerben";
     case Landkauf::ZuwenigGeld:
         return "Zuwenig Geld !";
+    case Landkauf::Voll:
+        return "Eine Firma kann auf einem Planeten nicht mehr als" + str(kLandMax) +
+               " Tsd. m² Land besitzen. Es wurde kein Land gekauft.";
     default:
         return {};
     }
 }
 
-bool landVerkaufen(Spielstand& s, int firma, int planet)
+Landverkauf landVerkaufen(Spielstand& s, int firma, int planet)
 {
     if (!gueltig(firma, planet) || s.Landbesitz[firma][planet] < kParzelle) {
-        return false;
+        return Landverkauf::ZuWenigLand;
     }
     const long long erloes = static_cast<long long>(kParzelle) * s.Preis[planet][0];
+    if (!geldgrenze::nimmtAuf(s.Geldmittel[firma], erloes)) {
+        return Landverkauf::Obergrenze;
+    }
     s.Landbesitz[firma][planet] = static_cast<std::int16_t>(s.Landbesitz[firma][planet] - kParzelle);
-    zahlen::addieren(s.Geldmittel[firma], erloes);
-    return true;
+    geldgrenze::addieren(s.Geldmittel[firma], erloes);
+    return Landverkauf::Verkauft;
+}
+
+std::string landverkaufAbsage(Landverkauf ergebnis)
+{
+    return ergebnis == Landverkauf::Obergrenze ? geldgrenze::absage("Es wurde kein Land verkauft.") : std::string{};
 }
 
 Bauangebot bauPruefen(const Spielstand& s, int firma, int typ)
@@ -271,7 +283,7 @@ int bauen(Spielstand& s, int firma, int typ)
     zahlen::addieren(s.Lager[firma][planet][ware::Tritan], static_cast<long long>(angebot.tritanKauf) - daten.tritan, 0);
 
     s.Gebaeude[firma][planet][k] = static_cast<std::uint8_t>(typ);
-    zahlen::addieren(s.Geldmittel[firma], -static_cast<long long>(angebot.gesamt));
+    geldgrenze::addieren(s.Geldmittel[firma], -static_cast<long long>(angebot.gesamt));
     const bool bauherr = s.Spezialgebiet[firma].zahl() == spezialgebiet::Bauherr;
     s.Bauzeit[firma][planet][k] = static_cast<std::uint8_t>(bauherr ? daten.rundenBauherr : daten.runden);
     return k;

@@ -64,14 +64,22 @@ enum class Landkauf {
     Gekauft,
     KeinLand,     // "1 - KRELL" and "5 - HEPHESTO" sell no land
     ZuwenigGeld,
-    Voll,         // the land held cannot grow by another parcel: nothing happens
+    Voll,         // the land held cannot grow by another parcel
 };
 // Buys one parcel at four times the land price; exactly that much money is enough.
 Landkauf landKaufen(Spielstand& s, int firma, int planet);
 // The refusal box's text; empty where nothing is shown.
 std::string landkaufAbsage(Landkauf ergebnis);
-// Sells one parcel for what it costs today; false (and no change) with less than one parcel.
-bool landVerkaufen(Spielstand& s, int firma, int planet);
+// Selling a parcel of land.
+enum class Landverkauf {
+    Verkauft,
+    ZuWenigLand,  // less than one parcel: nothing happens, without a word
+    Obergrenze,   // the money cannot take the price in whole: nothing happens
+};
+// Sells one parcel for what it costs today; a refused sale changes nothing.
+Landverkauf landVerkaufen(Spielstand& s, int firma, int planet);
+// The refusal box's text; empty where nothing is shown.
+std::string landverkaufAbsage(Landverkauf ergebnis);
 
 // Why a building order stops.
 enum class Absage {

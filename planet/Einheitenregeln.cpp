@@ -1,5 +1,6 @@
 #include "planet/Einheitenregeln.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -23,12 +24,6 @@ constexpr std::string_view kGeldschein = "geldschein";
 constexpr std::string_view kWissenswert = "wissenswert";
 // The research flags the code word completes.
 constexpr int kLetzteTechnologie = 75;
-
-// Adds money without wrapping round at the top of the 32-bit range.
-void gutschreiben(Spielstand& s, int firma, std::int64_t betrag)
-{
-    zahlen::addieren(s.Geldmittel[firma], betrag);
-}
 
 bool bodeneinheit(int typ)
 {
@@ -118,7 +113,7 @@ Umbenennung umbenennen(Spielstand& s, int firma, int slot, const std::string& an
         return Umbenennung::Codewort;
     }
     if (antwort == kGeldschein) {
-        gutschreiben(s, firma, kGeldscheinBetrag);
+        geldgrenze::addieren(s.Geldmittel[firma], kGeldscheinBetrag);
         return Umbenennung::Codewort;
     }
     if (antwort == kWissenswert) {
@@ -148,6 +143,8 @@ std::int32_t schrottwert(int typ, int r)
     return typAnteil + kSchrottGrundbetrag + r;
 }
 
+std::string verschrottungAbsage() { return geldgrenze::absage("Es wurde nichts verschrottet."); }
+
 Verschrottung verschrotten(Spielstand& s, const Einheitenauswahl& auswahl, int firma, int planet, Random& random)
 {
     Verschrottung ergebnis;
@@ -169,10 +166,21 @@ Verschrottung verschrotten(Spielstand& s, const Einheitenauswahl& auswahl, int f
     if (piloten > freiePoolPlaetze(s, firma, planet)) {
         return ergebnis;
     }
+    // The money must take in what the units bring, or none is scrapped. The draws are made on a copy
+    // of the random source, so that a refusal leaves it as it was and a scrapping draws the same.
+    Random probe = random;
+    long long erloes = 0;
+    for (int k : symbole) {
+        erloes += schrottwert(s.SchiffTyp[firma][s.SlotSchiff[k]], probe.zahl(kSchrottZufall));
+    }
+    if (!geldgrenze::nimmtAuf(s.Geldmittel[firma], erloes)) {
+        ergebnis.obergrenze = true;
+        return ergebnis;
+    }
     for (int k : symbole) {
         const int u = s.SlotSchiff[k];
         const int r = random.zahl(kSchrottZufall);
-        gutschreiben(s, firma, schrottwert(s.SchiffTyp[firma][u], r));
+        geldgrenze::addieren(s.Geldmittel[firma], schrottwert(s.SchiffTyp[firma][u], r));
         s.SchiffTyp[firma][u] = einheitentyp::Frei;
         s.SchiffOrt[firma][u].clear();
         // The cargo goes with the wreck, none of it into the store.

@@ -61,14 +61,19 @@ Umbenennung umbenennen(Spielstand& s, int firma, int slot, const std::string& an
 // The money one unit of this type brings, for the draw r (0..19).
 std::int32_t schrottwert(int typ, int r);
 
+// The box of scrapping refused because the money could not take in what the units bring.
+std::string verschrottungAbsage();
+
 struct Verschrottung {
-    bool erfolgt = false;          // false: the pool had no room for the pilots, nothing changed
+    bool erfolgt = false;          // false: nothing changed, for want of room in the pool or in the money
+    bool obergrenze = false;       // refused because the money could not take in what the units bring
     std::vector<int> symbole;      // the icons whose units were scrapped, in icon order
 };
 
 // Scraps the units behind the selected icons of company `firma`, in icon order: pays each, frees its
 // slot (no type, no location, no cargo, no pilot) and its icon, and sends its named pilot to the first
-// free place of the pool on `planet`. When those pilots outnumber the free places nothing is scrapped.
+// free place of the pool on `planet`. When those pilots outnumber the free places, or the money cannot
+// take in the whole payment, nothing is scrapped and no draw is made.
 Verschrottung verschrotten(Spielstand& s, const Einheitenauswahl& auswahl, int firma, int planet, Random& random);
 
 } // namespace einheitenregeln

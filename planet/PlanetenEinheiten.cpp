@@ -129,6 +129,10 @@ void Planeten::Image5_Click()
     Spielstand& s = host_.state();
     const einheitenregeln::Verschrottung ergebnis =
         einheitenregeln::verschrotten(s, Auswahl, s.AktuellerSpieler, planet_, host_.random());
+    if (ergebnis.obergrenze) {
+        platform.informationBox(einheitenregeln::verschrottungAbsage());
+        return;
+    }
     if (!ergebnis.erfolgt) {
         platform.messageBox(kPoolZuKlein);
         return;

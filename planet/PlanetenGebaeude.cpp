@@ -113,7 +113,12 @@ void Planeten::Label6_MouseDown(Qt::MouseButton button)
             return;
         }
     } else if (button == Qt::RightButton) {
-        if (!bauregeln::landVerkaufen(s, c, planet_)) {
+        const bauregeln::Landverkauf ergebnis = bauregeln::landVerkaufen(s, c, planet_);
+        const std::string absage = bauregeln::landverkaufAbsage(ergebnis);
+        if (!absage.empty()) {
+            host_.platform().informationBox(absage);
+        }
+        if (ergebnis != bauregeln::Landverkauf::Verkauft) {
             return;
         }
     } else {

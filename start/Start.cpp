@@ -350,6 +350,15 @@ void Start::Command1_Click()
 
 void Start::Command5_Click() { SpielLaden(host_); }
 
+void Start::presented()
+{
+    // Nobody has played yet at the start dialog, so no key can act for a company here; the player
+    // types the first name over the proposed one at once, and Enter starts the game with every check
+    // of "SPIELSTART".
+    Text1[0]->setFocus(Qt::OtherFocusReason);
+    Text1[0]->selectAll();
+}
+
 bool Start::frameCloseRequested()
 {
     // A disabled dialog (a new game is being set up) takes no input.

@@ -66,6 +66,8 @@ public:
 protected:
     // The quit question when the user closes the window.
     bool frameCloseRequested() override;
+    // The dialog opens with the first company's name box ready for typing.
+    void presented() override;
 
 private:
     void bauen();

@@ -1,5 +1,6 @@
 #include "system/Auktion.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Zahlen.h"
@@ -129,7 +130,7 @@ Auktion::Lieferung Auktion::zuschlagErteilen(Spielstand& s) const
         return Lieferung::KeinSlot;
     }
     // The winner could pay every bid he made: money does not change while the clock runs.
-    zahlen::addieren(s.Geldmittel[w], -static_cast<long long>(gebot_));
+    geldgrenze::addieren(s.Geldmittel[w], -static_cast<long long>(gebot_));
     return Lieferung::Geliefert;
 }
 

@@ -1,20 +1,18 @@
 #include "system/Bankregeln.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "core/Zahlen.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace bankregeln {
 
 namespace {
 
 bool istFirma(int firma) { return firma >= partei::ErsteFirma && firma <= partei::LetzteFirma; }
-
-constexpr std::int64_t kGeldHoechstens = std::numeric_limits<std::int32_t>::max();
 
 } // namespace
 
@@ -45,22 +43,26 @@ bool anteilKaufen(Spielstand& s, int kaeufer, int firma)
         return false;
     }
     zahlen::addieren(s.Anteile[kaeufer][firma], 1, 0, kAnteileJeFirma);
-    zahlen::addieren(s.Geldmittel[kaeufer], -wert);
+    geldgrenze::addieren(s.Geldmittel[kaeufer], -wert);
     return true;
 }
 
-bool anteilVerkaufen(Spielstand& s, int verkaeufer, int firma)
+Anteilverkauf anteilVerkaufen(Spielstand& s, int verkaeufer, int firma)
 {
     if (!istFirma(verkaeufer) || !istFirma(firma) || s.Anteile[verkaeufer][firma] == 0) {
-        return false;
+        return Anteilverkauf::KeinAnteil;
     }
-    const std::int64_t geld = static_cast<std::int64_t>(s.Geldmittel[verkaeufer]) + aktienwert(s, firma);
-    if (geld > kGeldHoechstens) {
-        return false;
+    if (!geldgrenze::nimmtAuf(s.Geldmittel[verkaeufer], aktienwert(s, firma))) {
+        return Anteilverkauf::Obergrenze;
     }
     zahlen::addieren(s.Anteile[verkaeufer][firma], -1);
-    zahlen::addieren(s.Geldmittel[verkaeufer], aktienwert(s, firma));
-    return true;
+    geldgrenze::addieren(s.Geldmittel[verkaeufer], aktienwert(s, firma));
+    return Anteilverkauf::Verkauft;
+}
+
+std::string anteilverkaufAbsage(Anteilverkauf ergebnis)
+{
+    return ergebnis == Anteilverkauf::Obergrenze ? geldgrenze::absage("Es wurde kein Anteil verkauft.") : std::string{};
 }
 
 bool spenden(Spielstand& s, int spender, const Spende& spende)
@@ -68,7 +70,7 @@ bool spenden(Spielstand& s, int spender, const Spende& spende)
     if (!istFirma(spender) || s.Geldmittel[spender] < spende.betrag) {
         return false;
     }
-    zahlen::addieren(s.Geldmittel[spender], -spende.betrag);
+    geldgrenze::addieren(s.Geldmittel[spender], -spende.betrag);
     s.Ruf[spender] = static_cast<float>(static_cast<double>(s.Ruf[spender]) + spende.ruf);
     return true;
 }

@@ -10,8 +10,8 @@
 class Random;
 
 // Rules of the bank that need no widget: one share of a company bought or sold at its share value,
-// donations that buy reputation, and the charity the bank collects for. Every refusal is silent: the
-// functions then change nothing and return false.
+// donations that buy reputation, and the charity the bank collects for. A refused action changes
+// nothing; every refusal is silent but that of a sale the money cannot take in whole.
 namespace bankregeln {
 
 // Each company issues this many shares; the ones no company holds are on the market.
@@ -51,9 +51,17 @@ std::string anteilZeile(const Spielstand& s, int halter, int firma);
 // Company `kaeufer` buys one share of company `firma`: at least one must be on the market and the
 // buyer's money must cover the share value.
 bool anteilKaufen(Spielstand& s, int kaeufer, int firma);
-// Company `verkaeufer` sells one share of company `firma` it holds for the share value. A sale the
-// money could not take in without passing the largest amount is refused.
-bool anteilVerkaufen(Spielstand& s, int verkaeufer, int firma);
+// Selling one share.
+enum class Anteilverkauf {
+    Verkauft,
+    KeinAnteil,   // no share of that company held: refused without a word
+    Obergrenze,   // the money cannot take the share value in whole: refused with a box
+};
+// Company `verkaeufer` sells one share of company `firma` it holds for the share value. A refused sale
+// changes nothing.
+Anteilverkauf anteilVerkaufen(Spielstand& s, int verkaeufer, int firma);
+// The refusal box's text; empty where the refusal is silent.
+std::string anteilverkaufAbsage(Anteilverkauf ergebnis);
 
 // Company `spender` gives the donation when its money covers it; its reputation rises.
 bool spenden(Spielstand& s, int spender, const Spende& spende);

@@ -195,7 +195,11 @@ void Boerse::warenKlick(int ware, Qt::MouseButton button, int tasten)
         if (button == Qt::LeftButton) {
             boersenregeln::warenKaufen(s, c, p, ware, Losgroesse, gebucht);
         } else if (button == Qt::RightButton) {
-            boersenregeln::warenVerkaufen(s, c, p, ware, Losgroesse, gebucht);
+            const std::string absage = boersenregeln::verkaufAbsage(
+                boersenregeln::warenVerkaufen(s, c, p, ware, Losgroesse, gebucht));
+            if (!absage.empty()) {
+                host_.platform().informationBox(absage);
+            }
         }
     }
     warenZeigen();

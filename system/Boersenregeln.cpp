@@ -1,8 +1,10 @@
 #include "system/Boersenregeln.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Spielstand.h"
 #include "core/Zahlen.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace boersenregeln {
@@ -29,7 +31,7 @@ int warenKaufen(Spielstand& s, int firma, int planet, int ware, int menge, const
     int gekauft = 0;
     // A store already at the top of its range (from a saved game) takes no more.
     while (gekauft < menge && geld >= preis && lager < kHoechstwert) {
-        zahlen::addieren(geld, -preis);
+        geldgrenze::addieren(geld, -preis);
         zahlen::addieren(lager, 1);
         ++gekauft;
         gebucht();
@@ -37,19 +39,30 @@ int warenKaufen(Spielstand& s, int firma, int planet, int ware, int menge, const
     return gekauft;
 }
 
-int warenVerkaufen(Spielstand& s, int firma, int planet, int ware, int menge, const std::function<void()>& gebucht)
+Warenverkauf warenVerkaufen(Spielstand& s, int firma, int planet, int ware, int menge,
+                            const std::function<void()>& gebucht)
 {
     std::int32_t& geld = s.Geldmittel[firma];
     std::int32_t& lager = s.Lager[firma][planet][ware];
     const std::int32_t preis = s.Preis[planet][ware];
-    int verkauft = 0;
-    while (verkauft < menge && lager >= 1 && geld <= kHoechstwert - preis) {
-        zahlen::addieren(geld, preis);
+    Warenverkauf verkauf;
+    const long long stueck = std::clamp<long long>(lager, 0, std::max(menge, 0));
+    if (!geldgrenze::nimmtAuf(geld, stueck * preis)) {
+        verkauf.obergrenze = true;
+        return verkauf;
+    }
+    while (verkauf.verkauft < menge && lager >= 1) {
+        geldgrenze::addieren(geld, preis);
         zahlen::addieren(lager, -1, 0);
-        ++verkauft;
+        ++verkauf.verkauft;
         gebucht();
     }
-    return verkauft;
+    return verkauf;
+}
+
+std::string verkaufAbsage(const Warenverkauf& verkauf)
+{
+    return verkauf.obergrenze ? geldgrenze::absage("Es wurde nichts verkauft.") : std::string{};
 }
 
 Schiffskauf schiffKaufen(Spielstand& s, int firma, int schiff)
@@ -64,7 +77,7 @@ Schiffskauf schiffKaufen(Spielstand& s, int firma, int schiff)
     if (einheitLiefern(s, firma, s.Ansicht[firma], angebot.klasse) == 0) {
         return Schiffskauf::KeinPlatz;
     }
-    zahlen::addieren(s.Geldmittel[firma], -angebot.preis);
+    geldgrenze::addieren(s.Geldmittel[firma], -angebot.preis);
     return Schiffskauf::Gekauft;
 }
 

@@ -52,9 +52,18 @@ int losgroesse(int tasten);
 // Buys up to `menge` units of `ware` one at a time at the planet's price while the money covers it
 // (and the store has room to count them); `gebucht` runs after every unit. Returns the units bought.
 int warenKaufen(Spielstand& s, int firma, int planet, int ware, int menge, const std::function<void()>& gebucht);
-// Sells up to `menge` units one at a time while the store holds one (and the money has room for the
-// price); `gebucht` runs after every unit. Returns the units sold.
-int warenVerkaufen(Spielstand& s, int firma, int planet, int ware, int menge, const std::function<void()>& gebucht);
+// What a sale booked.
+struct Warenverkauf {
+    int verkauft = 0;         // the units sold
+    bool obergrenze = false;  // refused whole: the money could not take in the price of the batch
+};
+// Sells up to `menge` units one at a time while the store holds one; `gebucht` runs after every unit.
+// A batch whose price (of the units the store holds) the money cannot take in whole is refused and
+// changes nothing.
+Warenverkauf warenVerkaufen(Spielstand& s, int firma, int planet, int ware, int menge,
+                            const std::function<void()>& gebucht);
+// The box of a refused sale; empty where nothing is shown.
+std::string verkaufAbsage(const Warenverkauf& verkauf);
 
 enum class Schiffskauf {
     Gekauft,

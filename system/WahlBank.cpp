@@ -7,6 +7,7 @@
 #include "system/Bankregeln.h"
 #include "ui/ClickLabel.h"
 #include "app/Host.h"
+#include "ui/Platform.h"
 #include "ui/Text.h"
 
 #include <QLabel>
@@ -39,7 +40,10 @@ void Wahl::Label5_Click(int index)
     if (index < 1 || index > s.Spieleranzahl) {
         return;
     }
-    bankregeln::anteilVerkaufen(s, s.AktuellerSpieler, index);
+    const std::string absage = bankregeln::anteilverkaufAbsage(bankregeln::anteilVerkaufen(s, s.AktuellerSpieler, index));
+    if (!absage.empty()) {
+        host_.platform().informationBox(absage);
+    }
     anteilZeilenSchreiben();
     geldZeigen();
 }

@@ -1,5 +1,6 @@
 #include "system/Wahlregeln.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -95,7 +96,7 @@ void praesidentWerden(Spielstand& s, int firma)
     }
     s.PraesidentGewaehlt = true;
     s.Praesident = static_cast<std::uint8_t>(firma);
-    zahlen::addieren(s.Geldmittel[firma], kAmtsantritt);
+    geldgrenze::addieren(s.Geldmittel[firma], kAmtsantritt);
 }
 
 std::string siegerText(const std::string& name)

@@ -67,10 +67,14 @@ void Screen::standInFrontOf(QWidget* below)
 bool Screen::event(QEvent* event)
 {
     // The window system gives the keyboard to any window the player clicks, a disabled one too: the
-    // screen in front takes it back, so that its keys (bids, arrows, F1) keep working. A message box
-    // that blocks every screen is left alone.
+    // screen in front takes it back, so that its keys (bids, arrows, F1) keep working; a screen in
+    // front that the player minimised comes back, since the disabled one below can do nothing without
+    // it. A message box that blocks every screen is left alone.
     if (event->type() == QEvent::WindowActivate && !isEnabled() && QApplication::activeModalWidget() == nullptr) {
         if (Screen* vorn = screenInFront()) {
+            if (vorn->isMinimized()) {
+                vorn->setWindowState(vorn->windowState() & ~Qt::WindowMinimized);
+            }
             vorn->raise();
             vorn->activateWindow();
         }
@@ -89,7 +93,7 @@ Screen* Screen::screenInFront() const
         Screen* naechster = nullptr;
         for (QWidget* widget : fenster) {
             auto* screen = qobject_cast<Screen*>(widget);
-            if (screen != nullptr && screen != unten && screen->isVisible() && !screen->isMinimized() &&
+            if (screen != nullptr && screen != unten && screen->isVisible() &&
                 untenFenster != nullptr && screen->windowHandle() != nullptr &&
                 screen->windowHandle()->transientParent() == untenFenster) {
                 naechster = screen;

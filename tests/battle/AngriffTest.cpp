@@ -1,5 +1,6 @@
 #include "tests/battle/BattleFixture.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Typen.h"
 #include "ui/Text.h"
 
@@ -279,11 +280,11 @@ TEST_F(AngriffTest, PiratErbringtPraemie)
 TEST_F(AngriffTest, DiePraemieHaeltDasGeldAnSeinerObergrenze)
 {
     einheit(1, 2, 5);
-    state().Geldmittel[1] = 2147483547;
+    state().Geldmittel[1] = geldgrenze::kHoechstens - 100;
     kampf({"Antimateriewaffe"});
     random().script({0.0, 0.6, 0.0, 0.9});
     war().Image1_MouseDown(kStart + 2, kLinks);
-    EXPECT_EQ(state().Geldmittel[1], 2147483647);
+    EXPECT_EQ(state().Geldmittel[1], geldgrenze::kHoechstens);
     EXPECT_EQ(protokoll().back(), "+ 200 Credit");
 }
 

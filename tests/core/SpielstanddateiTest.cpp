@@ -178,8 +178,8 @@ TEST(Spielstanddatei, MoneyIsWrittenTimesThreeWithinALongAndReadBackAsAThird)
         std::string feld;
         std::int32_t zurueck;
     };
-    for (const Fall& f : {Fall{15000, "45000", 15000}, Fall{800000000, "2147483647", 715827882},
-                          Fall{-800000000, "-2147483648", -715827883}, Fall{0, "0", 0}}) {
+    for (const Fall& f : {Fall{15000, "45000", 15000}, Fall{800000000, "2147483646", 715827882},
+                          Fall{-800000000, "-2147483646", -715827882}, Fall{0, "0", 0}}) {
         Stand s = neuesSpiel(1);
         s->Geldmittel[1] = f.geld;
         const std::string daten = spielstanddatei::schreiben(*s);
@@ -197,6 +197,42 @@ TEST(Spielstanddatei, MoneyIsWrittenTimesThreeWithinALongAndReadBackAsAThird)
         Stand geladen = neuerStand();
         ASSERT_FALSE(spielstanddatei::lesen(verbinden(z), *geladen));
         EXPECT_EQ(geladen->Geldmittel[1], geld) << feld;
+    }
+}
+
+// Money in play stops at 715827882 up and down, which a save writes whole; one past the limits (which
+// play never reaches) is saved at the limit, and a file field whose third lies beyond them loads at it.
+TEST(Spielstanddatei, MoneyAtItsLimitsComesBackFromASaveAndOnePastThemAtTheLimit)
+{
+    struct Fall {
+        std::int32_t geld;
+        std::string feld;
+        std::int32_t zurueck;
+    };
+    for (const Fall& f : {Fall{715827882, "2147483646", 715827882}, Fall{-715827882, "-2147483646", -715827882},
+                          Fall{715827883, "2147483646", 715827882}, Fall{-715827883, "-2147483646", -715827882}}) {
+        SCOPED_TRACE(f.geld);
+        Stand s = neuesSpiel(2);
+        s->Geldmittel[2] = f.geld;
+        const std::string daten = spielstanddatei::schreiben(*s);
+        EXPECT_NE(daten.find("\"2 - TARD\",\"2 - TARD\"," + f.feld + "\r\n"), std::string::npos);
+        Stand geladen = neuerStand();
+        ASSERT_FALSE(spielstanddatei::lesen(daten, *geladen));
+        EXPECT_EQ(geladen->Geldmittel[2], f.zurueck);
+        EXPECT_EQ(geladen->GeldLetzteRunde[2], f.zurueck);
+        // A save of what was loaded writes the same file.
+        EXPECT_TRUE(spielstanddatei::schreiben(*geladen) == daten);
+    }
+    Stand s = neuesSpiel(1);
+    std::vector<std::string> z = zeilen(spielstanddatei::schreiben(*s));
+    for (const auto& [feld, geld] : std::vector<std::pair<std::string, std::int32_t>>{
+             {"2147483646", 715827882}, {"2147483647", 715827882}, {"-2147483647", -715827882}, {"-2147483648", -715827882}}) {
+        SCOPED_TRACE(feld);
+        z[kZeileSatz4 - 1] = "\"2 - TARD\",\"2 - TARD\"," + feld;
+        Stand geladen = neuerStand();
+        ASSERT_FALSE(spielstanddatei::lesen(verbinden(z), *geladen));
+        EXPECT_EQ(geladen->Geldmittel[1], geld);
+        EXPECT_EQ(geladen->GeldLetzteRunde[1], geld);
     }
 }
 

@@ -145,4 +145,22 @@ TEST_F(WindowStack, AClickOnTheDisabledScreenBelowLeavesTheKeyboardWithTheScreen
     }
 }
 
+// A minimise is not a close: the auction still stands in front of the disabled planet screen, so a
+// click on the planet screen brings it back with its keys instead of leaving a screen that does nothing.
+TEST_F(WindowStack, AClickOnTheDisabledScreenBelowBringsBackTheMinimisedScreenInFront)
+{
+    Planeten& planeten = app().planeten();
+    planeten.Label4_Click(1);
+    Markt& markt = app().markt();
+    ASSERT_TRUE(markt.isVisible());
+    markt.showMinimized();
+    ASSERT_TRUE(markt.isMinimized());
+
+    planeten.activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(markt.isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), &markt);
+}
+
 } // namespace

@@ -198,6 +198,33 @@ TEST_F(BauenTest, TheLeftButtonBuysAParcelAndTheRightOneSellsIt)
     EXPECT_EQ(s.Geldmittel[kFirma], 560);
 }
 
+// At the top of a range the trade is refused with a box that says why, and nothing changes.
+TEST_F(BauenTest, LandTheMoneyOrTheHoldingCannotTakeIsRefusedWithTheReason)
+{
+    Spielstand& s = state();
+    // 100 Credit below the top of the money a parcel of 560 does not sell.
+    s.Geldmittel[kFirma] = 715827782;
+    planeten().present();
+    platform().answer(Answer::Ok);
+    planeten().Label6_MouseDown(Qt::RightButton);
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    EXPECT_EQ(letzteBox().text, "Eine Firma kann nicht mehr als 715827882 Credit besitzen. Es wurde kein Land verkauft.");
+    EXPECT_EQ(s.Landbesitz[kFirma][kTard], 12);
+    EXPECT_EQ(s.Geldmittel[kFirma], 715827782);
+    EXPECT_EQ(text(planeten().Label13), "Geldmittel 715827782");
+
+    // 32764 thousand m² cannot grow by another parcel.
+    s.Geldmittel[kFirma] = 15000;
+    s.Landbesitz[kFirma][kTard] = 32764;
+    platform().answer(Answer::Ok);
+    planeten().Label6_MouseDown(Qt::LeftButton);
+    ASSERT_EQ(platform().boxes.size(), 2u);
+    EXPECT_EQ(letzteBox().text,
+              "Eine Firma kann auf einem Planeten nicht mehr als 32767 Tsd. m² Land besitzen. Es wurde kein Land gekauft.");
+    EXPECT_EQ(s.Landbesitz[kFirma][kTard], 32764);
+    EXPECT_EQ(s.Geldmittel[kFirma], 15000);
+}
+
 TEST_F(BauenTest, KrellSellsNoLandEvenToARichCompany)
 {
     Spielstand& s = state();

@@ -169,7 +169,8 @@ TEST_F(Bauregeln, LandThatCannotGrowByAParcelIsNotBought)
     geld() = 1000;
     land() = kLandMax - 3;
     EXPECT_EQ(landKaufen(s, kFirma, kTard), Landkauf::Voll);
-    EXPECT_EQ(landkaufAbsage(Landkauf::Voll), "");
+    EXPECT_EQ(landkaufAbsage(Landkauf::Voll),
+              "Eine Firma kann auf einem Planeten nicht mehr als 32767 Tsd. m² Land besitzen. Es wurde kein Land gekauft.");
     EXPECT_EQ(land(), kLandMax - 3);
     EXPECT_EQ(geld(), 1000);
 }
@@ -178,25 +179,38 @@ TEST_F(Bauregeln, AParcelSellsForWhatItCostsAndLessThanOneDoesNotSell)
 {
     geld() = 100;
     land() = 3;
-    EXPECT_FALSE(landVerkaufen(s, kFirma, kTard));
+    EXPECT_EQ(landVerkaufen(s, kFirma, kTard), Landverkauf::ZuWenigLand);
+    EXPECT_EQ(landverkaufAbsage(Landverkauf::ZuWenigLand), "");
     EXPECT_EQ(land(), 3);
     EXPECT_EQ(geld(), 100);
 
     land() = 5;
-    EXPECT_TRUE(landVerkaufen(s, kFirma, kTard));
+    EXPECT_EQ(landVerkaufen(s, kFirma, kTard), Landverkauf::Verkauft);
     EXPECT_EQ(land(), 1);
     EXPECT_EQ(geld(), 660);
 
     // Selling works where buying does not; Krell's land price is 0.
     s.Landbesitz[kFirma][kKrell] = 8;
-    EXPECT_TRUE(landVerkaufen(s, kFirma, kKrell));
+    EXPECT_EQ(landVerkaufen(s, kFirma, kKrell), Landverkauf::Verkauft);
     EXPECT_EQ(s.Landbesitz[kFirma][kKrell], 4);
+}
 
-    // The money stops at its largest value.
-    geld() = 2147483600;
-    land() = 4;
-    EXPECT_TRUE(landVerkaufen(s, kFirma, kTard));
-    EXPECT_EQ(geld(), 2147483647);
+TEST_F(Bauregeln, AParcelTheMoneyCannotTakeInWholeIsNotSold)
+{
+    // 100 below the top, a parcel brings 4 x 140 = 560: nothing is sold, nothing is lost.
+    geld() = 715827782;
+    land() = 8;
+    EXPECT_EQ(landVerkaufen(s, kFirma, kTard), Landverkauf::Obergrenze);
+    EXPECT_EQ(land(), 8);
+    EXPECT_EQ(geld(), 715827782);
+    EXPECT_EQ(landverkaufAbsage(Landverkauf::Obergrenze),
+              "Eine Firma kann nicht mehr als 715827882 Credit besitzen. Es wurde kein Land verkauft.");
+
+    // Exactly the price below the top: sold, and the money stands at the top.
+    geld() = 715827882 - 560;
+    EXPECT_EQ(landVerkaufen(s, kFirma, kTard), Landverkauf::Verkauft);
+    EXPECT_EQ(land(), 4);
+    EXPECT_EQ(geld(), 715827882);
 }
 
 // ---- Building orders ----

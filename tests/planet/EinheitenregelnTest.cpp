@@ -1,6 +1,7 @@
 #include "planet/Einheitenregeln.h"
 
 #include "core/Einheitenslot.h"
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 #include "planet/Einheitenauswahl.h"
@@ -209,9 +210,9 @@ TEST_F(EinheitenregelnTest, RenamingAndTheCodeWords)
 TEST_F(EinheitenregelnTest, MoneyFromTheCodeWordStopsAtTheTop)
 {
     einheit(1, 9);
-    s.Geldmittel[kFirma] = std::numeric_limits<std::int32_t>::max() - 5;
+    s.Geldmittel[kFirma] = geldgrenze::kHoechstens - 5;
     einheitenregeln::umbenennen(s, kFirma, 1, "geldschein");
-    EXPECT_EQ(s.Geldmittel[kFirma], std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(s.Geldmittel[kFirma], geldgrenze::kHoechstens);
 }
 
 // ---- Scrapping ----

@@ -302,4 +302,39 @@ TEST_F(PlanetenEinheitenTest, NoOrAFullPoolScrapsNothing)
     EXPECT_FALSE(planeten().Image5->isHidden());
 }
 
+TEST_F(PlanetenEinheitenTest, ScrappingTheMoneyCannotTakeInWholeIsRefusedWithABox)
+{
+    einheit(1, 3, "Commander", 4);
+    einheit(2, 15);
+    state().Geldmittel[kFirma] = 715827882 - 300;
+    planeten().present();
+    planeten().Image3_Click(1);
+    planeten().Image3_Click(2);
+    // 250 + 10 and 100 + 5 make 365, more than the 300 below the top.
+    platform().answer(ui::Answer::Yes, kVerschrottenFrage);
+    platform().answer(ui::Answer::Ok);
+    random().script({0.5, 0.25});
+    planeten().Image5_Click();
+    EXPECT_EQ(boxen().back(), "Eine Firma kann nicht mehr als 715827882 Credit besitzen. Es wurde nichts verschrottet.");
+    EXPECT_EQ(state().Geldmittel[kFirma], 715827882 - 300);
+    EXPECT_EQ(state().SchiffTyp[kFirma][1], 3);
+    EXPECT_EQ(state().SchiffTyp[kFirma][2], 15);
+    EXPECT_EQ(state().SchiffPilot[kFirma][1], "Commander");
+    EXPECT_EQ(state().PilotPool[kFirma][kTard][1], "");
+    EXPECT_TRUE(planeten().Auswahl.gewaehlt(1));
+    EXPECT_TRUE(planeten().Auswahl.gewaehlt(2));
+    EXPECT_FALSE(planeten().Image5->isHidden());
+    // The draws wait for the next try.
+    EXPECT_EQ(random().scriptedLeft(), 2u);
+
+    // With the money 365 below the top the same units are scrapped.
+    state().Geldmittel[kFirma] = 715827882 - 365;
+    platform().answer(ui::Answer::Yes, kVerschrottenFrage);
+    planeten().Image5_Click();
+    EXPECT_EQ(state().Geldmittel[kFirma], 715827882);
+    EXPECT_EQ(state().SchiffTyp[kFirma][1], 0);
+    EXPECT_EQ(state().SchiffTyp[kFirma][2], 0);
+    EXPECT_EQ(text(planeten().Label13), "Geldmittel 715827882");
+}
+
 } // namespace

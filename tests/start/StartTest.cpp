@@ -6,6 +6,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/ClickLabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -199,7 +200,7 @@ TEST_F(StartTest, PlayerCountShowsNameBoxesAndHiddenNamesAreNotUsed)
 
 TEST_F(StartTest, MissingOrQuotedNamesAreRefused)
 {
-    for (QString falsch : {QString(), QStringLiteral("Die \"Firma\"")}) {
+    for (QString falsch : {QString(), QStringLiteral("   "), QStringLiteral("Die \"Firma\"")}) {
         Start& d = start();
         d.Label3_Click(1);
         d.Text1[1]->setText(falsch);
@@ -255,6 +256,14 @@ TEST_F(StartTest, EnterInANameBoxStartsTheGameAsSpielstartDoes)
     EXPECT_EQ(state().FirmenName[2], "Orbis");
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(app().planeten().isVisible());
+}
+
+TEST_F(StartTest, TheDialogOpensReadyToTypeTheFirstName)
+{
+    Start& d = start();
+    QApplication::setActiveWindow(&d);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Orbis"));
+    EXPECT_EQ(d.Text1[0]->text(), QStringLiteral("Orbis"));
 }
 
 TEST_F(StartTest, NameBoxesTakeNoMoreThanTwentyLetters)

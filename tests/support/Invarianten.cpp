@@ -1,6 +1,7 @@
 #include "tests/support/Invarianten.h"
 
 #include "battle/Kampffeld.h"
+#include "core/Geldgrenze.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -21,9 +22,6 @@ namespace {
 
 using Meldungen = std::vector<std::string>;
 
-// The saved game holds three times a company's money as a Long: more than a third of its range cannot
-// be saved, and a value out there has wrapped or is about to.
-constexpr std::int64_t kGeldGrenze = std::numeric_limits<std::int32_t>::max() / 3;
 // A 16-bit counter this close to its type's ends has wrapped or is about to.
 constexpr int kRandabstand16 = 700;
 // A store or a cargo this large has run over.
@@ -90,7 +88,8 @@ void firmenPruefen(const Spielstand& s, Meldungen& m)
     for (int c = partei::ErsteFirma; c <= partei::LetzteFirma; ++c) {
         const std::string f = "Firma " + std::to_string(c) + ": ";
         for (std::int64_t geld : {std::int64_t{s.Geldmittel[c]}, std::int64_t{s.GeldLetzteRunde[c]}}) {
-            if (geld > kGeldGrenze || geld < -kGeldGrenze) {
+            // Play keeps money within what a saved game holds; a value out there has escaped that.
+            if (geld > geldgrenze::kHoechstens || geld < geldgrenze::kWenigstens) {
                 m.push_back(f + "Geldmittel außerhalb des speicherbaren Bereichs: " + std::to_string(geld));
             }
         }

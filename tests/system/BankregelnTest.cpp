@@ -1,5 +1,6 @@
 #include "system/Bankregeln.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 
@@ -10,6 +11,8 @@
 #include <string>
 
 namespace {
+
+using bankregeln::Anteilverkauf;
 
 // Four companies at the start of a game: each holds all of its own shares.
 std::unique_ptr<Spielstand> neuerStand()
@@ -34,8 +37,8 @@ TEST(Bankregeln, SharesPassFromSellerToBuyerOnlyWhileSomeAreOnTheMarket)
     EXPECT_FALSE(bankregeln::anteilKaufen(*s, 1, 2));
 
     // Company 2 sells two of its own shares.
-    EXPECT_TRUE(bankregeln::anteilVerkaufen(*s, 2, 2));
-    EXPECT_TRUE(bankregeln::anteilVerkaufen(*s, 2, 2));
+    EXPECT_EQ(bankregeln::anteilVerkaufen(*s, 2, 2), Anteilverkauf::Verkauft);
+    EXPECT_EQ(bankregeln::anteilVerkaufen(*s, 2, 2), Anteilverkauf::Verkauft);
     EXPECT_EQ(s->Anteile[2][2], 98);
     EXPECT_EQ(s->Geldmittel[2], 10260);
     EXPECT_EQ(bankregeln::anteilZeile(*s, 2, 2), "Sie besitzen  98 Anteile von Orbis. Wert:  130/ Stück");
@@ -49,7 +52,7 @@ TEST(Bankregeln, SharesPassFromSellerToBuyerOnlyWhileSomeAreOnTheMarket)
     EXPECT_EQ(bankregeln::anteilZeile(*s, 1, 2), "Sie besitzen  2 Anteile von Orbis. Wert:  130/ Stück");
 
     // Selling what one does not hold does nothing.
-    EXPECT_FALSE(bankregeln::anteilVerkaufen(*s, 1, 3));
+    EXPECT_EQ(bankregeln::anteilVerkaufen(*s, 1, 3), Anteilverkauf::KeinAnteil);
     EXPECT_EQ(s->Geldmittel[1], 9740);
 }
 
@@ -85,19 +88,24 @@ TEST(Bankregeln, ANegativeShareValueShowsAndSellsAsNothing)
     auto s = neuerStand();
     s->Aktienwert[1] = -5;
     EXPECT_EQ(bankregeln::anteilZeile(*s, 1, 1), "Sie besitzen  100 Anteile von Nova. Wert:  0/ Stück");
-    EXPECT_TRUE(bankregeln::anteilVerkaufen(*s, 1, 1));
+    EXPECT_EQ(bankregeln::anteilVerkaufen(*s, 1, 1), Anteilverkauf::Verkauft);
     EXPECT_EQ(s->Geldmittel[1], 10000);
 }
 
 TEST(Bankregeln, ASaleTheMoneyCannotTakeInIsRefused)
 {
     auto s = neuerStand();
-    s->Geldmittel[1] = std::numeric_limits<std::int32_t>::max() - 50;
-    EXPECT_FALSE(bankregeln::anteilVerkaufen(*s, 1, 1));
+    s->Geldmittel[1] = geldgrenze::kHoechstens - 50;
+    EXPECT_EQ(bankregeln::anteilVerkaufen(*s, 1, 1), Anteilverkauf::Obergrenze);
     EXPECT_EQ(s->Anteile[1][1], 100);
+    EXPECT_EQ(s->Geldmittel[1], geldgrenze::kHoechstens - 50);
+    EXPECT_EQ(bankregeln::anteilverkaufAbsage(Anteilverkauf::Obergrenze),
+              "Eine Firma kann nicht mehr als 715827882 Credit besitzen. Es wurde kein Anteil verkauft.");
     s->Aktienwert[1] = 50;
-    EXPECT_TRUE(bankregeln::anteilVerkaufen(*s, 1, 1));
-    EXPECT_EQ(s->Geldmittel[1], std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(bankregeln::anteilVerkaufen(*s, 1, 1), Anteilverkauf::Verkauft);
+    EXPECT_EQ(s->Geldmittel[1], geldgrenze::kHoechstens);
+    // Nothing to sell stays silent.
+    EXPECT_EQ(bankregeln::anteilverkaufAbsage(Anteilverkauf::KeinAnteil), "");
 }
 
 TEST(Bankregeln, ADonationNeedsItsAmountAndRaisesTheReputation)

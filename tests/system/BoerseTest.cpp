@@ -157,11 +157,25 @@ TEST_F(BoerseTest, NumbersAtTheEdgeOfTheirRangeStopTheBatchInsteadOfWrapping)
     EXPECT_EQ(s.Lager[kFirma][kTard][2], 2147483647);
     EXPECT_EQ(s.Geldmittel[kFirma], 15000 - 3 * 12);
 
-    s.Geldmittel[kFirma] = 2147483647 - 30;
+    // A batch of 50 at 12 that the money cannot take in whole is not sold at all, and says why.
+    s.Geldmittel[kFirma] = 715827882 - 30;
     s.Lager[kFirma][kTard][2] = 100;
+    platform().answer(ui::Answer::Ok);
     boerse().Label1_MouseDown(2, Qt::RightButton, Qt::NoModifier);
-    EXPECT_EQ(s.Lager[kFirma][kTard][2], 98);
-    EXPECT_EQ(s.Geldmittel[kFirma], 2147483647 - 6);
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    EXPECT_EQ(platform().boxes[0].text,
+              "Eine Firma kann nicht mehr als 715827882 Credit besitzen. Es wurde nichts verkauft.");
+    EXPECT_EQ(s.Lager[kFirma][kTard][2], 100);
+    EXPECT_EQ(s.Geldmittel[kFirma], 715827882 - 30);
+
+    // What the store holds is what the batch brings: 2 units at 12 fit below the top exactly.
+    s.Geldmittel[kFirma] = 715827882 - 24;
+    s.Lager[kFirma][kTard][2] = 2;
+    boerse().Label1_MouseDown(2, Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(s.Lager[kFirma][kTard][2], 0);
+    EXPECT_EQ(s.Geldmittel[kFirma], 715827882);
+    EXPECT_EQ(geldzeile(), "Geldmittel 715827882");
+    EXPECT_EQ(platform().boxes.size(), 1u);
 }
 
 struct Schiff {

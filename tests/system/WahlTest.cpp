@@ -263,6 +263,28 @@ TEST_F(WahlTest, TheBankTradesSharesOfHumanCompaniesOneAtATime)
     EXPECT_EQ(s.Geldmittel[1], 9740);
 }
 
+TEST_F(WahlTest, ASaleTheMoneyCannotTakeInWholeIsRefusedWithABox)
+{
+    Spielstand& s = state();
+    s.Geldmittel[1] = 715827882 - 99;
+    Wahl& w = oeffnen(kBank);
+    platform().answer(ui::Answer::Ok);
+    w.Label5_Click(1);
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    EXPECT_EQ(platform().boxes[0].text,
+              "Eine Firma kann nicht mehr als 715827882 Credit besitzen. Es wurde kein Anteil verkauft.");
+    EXPECT_EQ(s.Anteile[1][1], 100);
+    EXPECT_EQ(s.Geldmittel[1], 715827882 - 99);
+    EXPECT_EQ(text(w.Label3[1]), "Sie besitzen  100 Anteile von Nova. Wert:  100/ Stück");
+
+    // With one Credit more room the share sells and the money stands at the top.
+    s.Geldmittel[1] = 715827882 - 100;
+    w.Label5_Click(1);
+    EXPECT_EQ(s.Anteile[1][1], 99);
+    EXPECT_EQ(text(planeten().Label13), "Geldmittel 715827882");
+    EXPECT_EQ(platform().boxes.size(), 1u);
+}
+
 TEST_F(WahlTest, DonationsTakeTheMoneyAndRaiseTheReputation)
 {
     Spielstand& s = state();

@@ -1,5 +1,6 @@
 #include "system/Wahlregeln.h"
 
+#include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Spielstand.h"
 
@@ -163,10 +164,10 @@ TEST(Wahlregeln, APresidentPlaysOnWithTheMoneyForTakingOffice)
     EXPECT_EQ(s->Praesident, 3);
     EXPECT_EQ(s->Geldmittel[3], 21500);
 
-    // The money stops at the largest amount instead of wrapping round.
-    s->Geldmittel[2] = kGroesste - 5;
+    // The money stops at the most a saved game can hold.
+    s->Geldmittel[2] = geldgrenze::kHoechstens - 5;
     wahlregeln::praesidentWerden(*s, 2);
-    EXPECT_EQ(s->Geldmittel[2], kGroesste);
+    EXPECT_EQ(s->Geldmittel[2], geldgrenze::kHoechstens);
 }
 
 TEST(Wahlregeln, OnlyCompanyFoursVictoryIsHeadedGameOver)
