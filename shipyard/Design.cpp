@@ -9,6 +9,7 @@
 #include "ui/Pictures.h"
 #include "ui/Platform.h"
 #include "ui/Text.h"
+#include "ui/Window.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -271,6 +272,14 @@ void Design::oeffnen(int firma, int slot)
     entwurf_.slot = slot;
     present();
 }
+
+bool Design::frameCloseRequested()
+{
+    host_.platform().beep();
+    return false;
+}
+
+void Design::presented() { ui::setCloseButton(*this, false); }
 
 void Design::rebuild()
 {

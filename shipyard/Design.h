@@ -74,8 +74,10 @@ public:
     void F1_KeyDown();
 
 protected:
-    // The designer is left only by its two buttons.
-    bool frameCloseRequested() override { return false; }
+    // The designer is left only by its two buttons: its frame shows no close button, and a window
+    // system that keeps the button anyway hears that the designer stays.
+    bool frameCloseRequested() override;
+    void presented() override;
 
 private:
     void aufbauen();

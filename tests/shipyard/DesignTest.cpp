@@ -358,8 +358,11 @@ TEST_F(DesignTest, AFrameCloseDoesNothing)
     platform().answer(ui::Answer::Ok);
     design().Command1_Click();
     antrieb("Micro Drive");
+    EXPECT_FALSE(design().windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "no close button that does nothing";
+    const int beeps = platform().beeps;
     design().closeByFrame();
     EXPECT_TRUE(design().isVisible());
+    EXPECT_EQ(platform().beeps, beeps + 1) << "a close the window system delivers anyway is answered";
     EXPECT_EQ(state().DesignRumpf[Firma][1], 1);
     EXPECT_EQ(state().DesignStahl[Firma][1], 74);
     EXPECT_EQ(state().DesignAusstattung[Firma][1][3], "Arrow-Werfer");
