@@ -1,6 +1,7 @@
 #include "core/Dateisystem.h"
 
 #include "core/Spielstanddatei.h"
+#include "tests/support/Dateien.h"
 
 #include <gtest/gtest.h>
 
@@ -51,20 +52,6 @@ protected:
             namen.insert(eintrag.path().filename().string());
         }
         return namen;
-    }
-
-    static std::string inhalt(const std::string& datei)
-    {
-        std::ifstream ein(datei, std::ios::binary);
-        std::stringstream puffer;
-        puffer << ein.rdbuf();
-        return puffer.str();
-    }
-
-    static void schreibeDatei(const std::string& datei, const std::string& daten)
-    {
-        std::ofstream aus(datei, std::ios::binary);
-        aus << daten;
     }
 
     static unsigned rechte(const std::string& datei)
@@ -140,10 +127,10 @@ private:
 
 TEST_F(Dateiersetzen, TheFileIsOnTheDiskBeforeTheRenameAndTheFolderAfterIt)
 {
-    schreibeDatei(pfad("spiel.svs"), kAlt);
+    dateiSchreiben(pfad("spiel.svs"), kAlt);
     Protokoll protokoll;
     ASSERT_FALSE(dateisystem::ersetzen(pfad("spiel.svs"), kNeu, protokoll));
-    EXPECT_EQ(inhalt(pfad("spiel.svs")), kNeu);
+    EXPECT_EQ(dateiInhalt(pfad("spiel.svs")), kNeu);
     ASSERT_GE(protokoll.aufrufe.size(), 4u);
     const std::vector<std::string> schluss(protokoll.aufrufe.end() - 3, protokoll.aufrufe.end());
     EXPECT_EQ(schluss, (std::vector<std::string>{"Datei syncen", "umbenennen", "Ordner syncen"}));
@@ -155,10 +142,10 @@ TEST_F(Dateiersetzen, ReplacingKeepsThePermissionBitsOfTheReplacedFile)
 {
     for (const unsigned modus : {0444u, 0640u, 0600u, 0755u, 0604u}) {
         SCOPED_TRACE(modus);
-        schreibeDatei(pfad("spiel.svs"), kAlt);
+        dateiSchreiben(pfad("spiel.svs"), kAlt);
         fs::permissions(pfad("spiel.svs"), static_cast<fs::perms>(modus));
         ASSERT_FALSE(dateisystem::ersetzen(pfad("spiel.svs"), kNeu));
-        EXPECT_EQ(inhalt(pfad("spiel.svs")), kNeu);
+        EXPECT_EQ(dateiInhalt(pfad("spiel.svs")), kNeu);
         EXPECT_EQ(rechte(pfad("spiel.svs")), modus);
         fs::remove(pfad("spiel.svs"));
     }
@@ -189,24 +176,24 @@ TEST_F(Dateiersetzen, EveryFailingStepKeepsThePreviousFileAndLeavesNoTemporaryFi
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.schritt) + " " + std::to_string(f.fehler));
-        schreibeDatei(pfad("spiel.svs"), kAlt);
+        dateiSchreiben(pfad("spiel.svs"), kAlt);
         Stoerung stoerung(f.schritt, f.fehler);
         const auto fehler = dateisystem::ersetzen(pfad("spiel.svs"), kNeu, stoerung);
         ASSERT_TRUE(fehler);
         EXPECT_EQ(*fehler, f.meldung + (std::string(f.meldung).ends_with(". ") ? dateisystem::systemGrund(f.fehler) : ""));
-        EXPECT_EQ(inhalt(pfad("spiel.svs")), f.ersetzt ? kNeu : kAlt);
+        EXPECT_EQ(dateiInhalt(pfad("spiel.svs")), f.ersetzt ? kNeu : kAlt);
         EXPECT_EQ(dateien(), std::set<std::string>{"spiel.svs"});
     }
 
     // A folder that cannot be synced at all, as on some file systems, is no fault.
     Stoerung ohneOrdnerSync("Ordner syncen", EINVAL);
     EXPECT_FALSE(dateisystem::ersetzen(pfad("spiel.svs"), kNeu, ohneOrdnerSync));
-    EXPECT_EQ(inhalt(pfad("spiel.svs")), kNeu);
+    EXPECT_EQ(dateiInhalt(pfad("spiel.svs")), kNeu);
 }
 
 TEST_F(Dateiersetzen, ATakenTemporaryNameIsPassedOver)
 {
-    schreibeDatei(pfad("spiel.svs"), kAlt);
+    dateiSchreiben(pfad("spiel.svs"), kAlt);
     // Names taken by what is no leftover of a save: folders, and the file of a save that is still
     // running (it holds its lock).
     std::set<std::string> vergeben;
@@ -223,7 +210,7 @@ TEST_F(Dateiersetzen, ATakenTemporaryNameIsPassedOver)
 
     EXPECT_FALSE(dateisystem::ersetzen(pfad("spiel.svs"), kNeu));
     ::close(laufend);
-    EXPECT_EQ(inhalt(pfad("spiel.svs")), kNeu);
+    EXPECT_EQ(dateiInhalt(pfad("spiel.svs")), kNeu);
     std::set<std::string> erwartet = vergeben;
     erwartet.insert("spiel.svs");
     EXPECT_EQ(dateien(), erwartet);
@@ -242,7 +229,7 @@ public:
 
 TEST_F(Dateiersetzen, TheNextSaveRemovesTheLeftoversOfKilledSaves)
 {
-    schreibeDatei(pfad("spiel.svs"), kAlt);
+    dateiSchreiben(pfad("spiel.svs"), kAlt);
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
@@ -257,22 +244,22 @@ TEST_F(Dateiersetzen, TheNextSaveRemovesTheLeftoversOfKilledSaves)
     const std::set<std::string> nachAbbruch = dateien();
     ASSERT_EQ(nachAbbruch.size(), 2u);
     EXPECT_TRUE(nachAbbruch.begin()->starts_with("spiel.svs") && std::next(nachAbbruch.begin())->starts_with(rest));
-    EXPECT_EQ(inhalt(pfad("spiel.svs")), kAlt);
+    EXPECT_EQ(dateiInhalt(pfad("spiel.svs")), kAlt);
 
     // More leftovers, one under a process id that is this process's own now (ids repeat), and names
     // that only look like the game's temporary names for this file: they are not the game's to remove.
-    schreibeDatei(dateisystem::temporaerName(pfad("spiel.svs"), 0), "halb");
-    schreibeDatei(dateisystem::temporaerName(pfad("spiel.svs"), 7), "halb");
-    schreibeDatei(pfad("spiel.svs.tmp12345-2"), "halb");
+    dateiSchreiben(dateisystem::temporaerName(pfad("spiel.svs"), 0), "halb");
+    dateiSchreiben(dateisystem::temporaerName(pfad("spiel.svs"), 7), "halb");
+    dateiSchreiben(pfad("spiel.svs.tmp12345-2"), "halb");
     const std::set<std::string> fremde = {"andere.svs.tmp1-0", "spiel.svs.tmp",      "spiel.svs.tmpx-1",
                                           "spiel.svs.tmp12-3.bak", "spiel.svs.tmp12-", "xspiel.svs.tmp1-1",
                                           "spiel.svs.tmp-1",   "spiel.svs.TMP1-1"};
     for (const std::string& name : fremde) {
-        schreibeDatei(pfad(name), "fremd");
+        dateiSchreiben(pfad(name), "fremd");
     }
 
     EXPECT_FALSE(dateisystem::ersetzen(pfad("spiel.svs"), kNeu));
-    EXPECT_EQ(inhalt(pfad("spiel.svs")), kNeu);
+    EXPECT_EQ(dateiInhalt(pfad("spiel.svs")), kNeu);
     std::set<std::string> erwartet = fremde;
     erwartet.insert("spiel.svs");
     EXPECT_EQ(dateien(), erwartet);

@@ -8,6 +8,7 @@
 #include "core/Typen.h"
 #include "core/Werftkatalog.h"
 #include "core/Zeichensatz.h"
+#include "tests/support/Dateien.h"
 #include "tests/support/Invarianten.h"
 
 #include <gtest/gtest.h>
@@ -1028,14 +1029,6 @@ protected:
         return namen;
     }
 
-    static std::string inhalt(const fs::path& pfad)
-    {
-        std::ifstream ein(pfad, std::ios::binary);
-        std::stringstream puffer;
-        puffer << ein.rdbuf();
-        return puffer.str();
-    }
-
     fs::path ordner_;
 };
 
@@ -1049,7 +1042,7 @@ TEST_F(SpielstanddateiSchreiben, SavingReplacesTheFileAndLeavesNothingElse)
     Stand s = neuesSpiel(2);
     ASSERT_FALSE(spielstanddatei::speichern(*s, ziel.string()));
     EXPECT_EQ(dateien(), std::vector<std::string>{"spiel.svs"});
-    EXPECT_EQ(inhalt(ziel), spielstanddatei::schreiben(*s));
+    EXPECT_EQ(dateiInhalt(ziel), spielstanddatei::schreiben(*s));
 
     Stand geladen = neuesSpiel(1);
     Random zufall;

@@ -8,6 +8,7 @@
 #include "planet/Planetenregeln.h"
 #include "start/Start.h"
 #include "system/Wahl.h"
+#include "tests/support/Dateien.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Invarianten.h"
 #include "ui/Text.h"
@@ -57,20 +58,6 @@ protected:
 
     std::string pfad(const std::string& name) const { return (ordner_ / name).string(); }
 
-    static std::string inhalt(const std::string& datei)
-    {
-        std::ifstream ein(datei, std::ios::binary);
-        std::stringstream puffer;
-        puffer << ein.rdbuf();
-        return puffer.str();
-    }
-
-    static void schreibeDatei(const std::string& datei, const std::string& daten)
-    {
-        std::ofstream aus(datei, std::ios::binary);
-        aus << daten;
-    }
-
     // A two-company game in its second round, company 2 to play, looking at "3 - CORRENA".
     std::string zweiSpielerDatei()
     {
@@ -108,7 +95,7 @@ TEST_F(SpielDateiTest, SaveWritesTheGameUnderTheChosenNameWithTheSavedGamesEndin
                              Fall{"spiel.v2", "spiel.v2.svs"}, Fall{"GROSS.SVS", "GROSS.SVS"}, Fall{"halb.Svs", "halb.Svs"}}) {
         platform().fileName(pfad(fall.gewaehlt));
         SpielSpeichern(app());
-        EXPECT_TRUE(inhalt(pfad(fall.datei)) == spielstanddatei::schreiben(state())) << fall.gewaehlt;
+        EXPECT_TRUE(dateiInhalt(pfad(fall.datei)) == spielstanddatei::schreiben(state())) << fall.gewaehlt;
     }
     for (const char* ohneEndung : {"mein1", "mein3.txt", "alte.spiele/mein4", "Spiel vom 12.3", "spiel.v2"}) {
         EXPECT_FALSE(fs::exists(pfad(ohneEndung))) << ohneEndung;
@@ -123,7 +110,7 @@ TEST_F(SpielDateiTest, ANameChosenForLoadingWithoutTheEndingOpensTheSavedGameWit
     };
     for (const Fall& fall : {Fall{"mein1", "mein1.svs"}, Fall{"Spiel vom 12.3", "Spiel vom 12.3.svs"}}) {
         SCOPED_TRACE(fall.gewaehlt);
-        schreibeDatei(pfad(fall.datei), zweiSpielerDatei());
+        dateiSchreiben(pfad(fall.datei), zweiSpielerDatei());
         state().Spieleranzahl = 4;
         platform().fileName(pfad(fall.gewaehlt));
         EXPECT_TRUE(SpielLaden(app()));
@@ -131,8 +118,8 @@ TEST_F(SpielDateiTest, ANameChosenForLoadingWithoutTheEndingOpensTheSavedGameWit
     }
 
     // A file under the name as chosen is the one that is meant.
-    schreibeDatei(pfad("genau"), zweiSpielerDatei());
-    schreibeDatei(pfad("genau.svs"), "kein Spielstand\r\n");
+    dateiSchreiben(pfad("genau"), zweiSpielerDatei());
+    dateiSchreiben(pfad("genau.svs"), "kein Spielstand\r\n");
     state().Spieleranzahl = 4;
     platform().fileName(pfad("genau"));
     EXPECT_TRUE(SpielLaden(app()));
@@ -154,8 +141,8 @@ TEST_F(SpielDateiTest, ASaveBeyondTheFileSizeLimitFailsWithAMessageAndTheGameGoe
 {
     const std::string datei = pfad("spiel.svs");
     const std::string autoDatei = platform().dataFolder() + "/" + spielstanddatei::kAutoDatei;
-    schreibeDatei(datei, "die alte Datei\r\n");
-    schreibeDatei(autoDatei, "die alte Autosave-Datei\r\n");
+    dateiSchreiben(datei, "die alte Datei\r\n");
+    dateiSchreiben(autoDatei, "die alte Autosave-Datei\r\n");
     const std::string spiel = spielstanddatei::schreiben(state());
     // A limit below the saved game, as a desktop session or a container may set one.
     const rlim_t grenzwert = spiel.size() / 2;
@@ -200,8 +187,8 @@ TEST_F(SpielDateiTest, ASaveBeyondTheFileSizeLimitFailsWithAMessageAndTheGameGoe
     const std::string meldung = std::string(kNichtGespeichert) + "\r\nDie Datei kann nicht geschrieben werden. " +
                                 dateisystem::systemGrund(EFBIG) + "\n";
     EXPECT_EQ(bericht, meldung + meldung + "Spiel unverändert");
-    EXPECT_EQ(inhalt(datei), "die alte Datei\r\n");
-    EXPECT_EQ(inhalt(autoDatei), "die alte Autosave-Datei\r\n");
+    EXPECT_EQ(dateiInhalt(datei), "die alte Datei\r\n");
+    EXPECT_EQ(dateiInhalt(autoDatei), "die alte Autosave-Datei\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(autoDatei).parent_path()), fs::directory_iterator()), 1);
 }
@@ -212,10 +199,10 @@ TEST_F(SpielDateiTest, AutosaveRewritesTheFileInTheDataFolderAndNotInTheCurrentO
     fs::current_path(ordner_);
     const fs::path daten = platform().dataFolder();
     AutoSpeichern(app());
-    const std::string erste = inhalt((daten / "sv24auto.svs").string());
+    const std::string erste = dateiInhalt((daten / "sv24auto.svs").string());
     state().Runde = 1;
     AutoSpeichern(app());
-    const std::string zweite = inhalt((daten / "sv24auto.svs").string());
+    const std::string zweite = dateiInhalt((daten / "sv24auto.svs").string());
     fs::current_path(vorher);
     EXPECT_EQ(erste.substr(0, erste.find("\r\n")), "1,1,0,#TRUE#,#TRUE#,1");
     EXPECT_EQ(zweite.substr(0, zweite.find("\r\n")), "1,1,1,#TRUE#,#TRUE#,1");
@@ -237,7 +224,7 @@ TEST_F(SpielDateiTest, CancelledLoadDialogDoesNothing)
 TEST_F(SpielDateiTest, LoadingFromTheStartDialogShowsThePlanetScreenOfTheCurrentCompany)
 {
     app().start().present();
-    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    dateiSchreiben(pfad("zwei.svs"), zweiSpielerDatei());
     platform().fileName(pfad("zwei.svs"));
     app().start().Command5_Click();
     EXPECT_EQ(state().Spieleranzahl, 2);
@@ -265,7 +252,7 @@ TEST_F(SpielDateiTest, LoadingFromTheStartDialogShowsThePlanetScreenOfTheCurrent
 
 TEST_F(SpielDateiTest, ALoadOverARunningGameGivesTheSameGameAsALoadAtTheStartDialog)
 {
-    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    dateiSchreiben(pfad("zwei.svs"), zweiSpielerDatei());
     constexpr std::uint64_t kSaat = 23;
 
     // At the start dialog.
@@ -312,7 +299,7 @@ TEST_F(SpielDateiTest, ALoadOverARunningGameGivesTheSameGameAsALoadAtTheStartDia
 
 TEST_F(SpielDateiTest, TheAuctionVisitsOfTheTurnAreKeptOverALoad)
 {
-    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    dateiSchreiben(pfad("zwei.svs"), zweiSpielerDatei());
     app().planeten().present();
     Spielstand& s = state();
     s.AuktionBesuche = static_cast<std::uint8_t>(planetenregeln::auktionsBesucheErlaubt(s.Gegnerlevel));
@@ -336,7 +323,7 @@ TEST_F(SpielDateiTest, LoadingDropsTheUnitSelectionOfTheRunningGame)
     s.SchiffOrt[1][1] = "2 - TARD";
     s.SchiffReise[1][1] = 2;
     s.AnzahlSchiffe[1] = 1;
-    schreibeDatei(pfad("einheit.svs"), spielstanddatei::schreiben(s));
+    dateiSchreiben(pfad("einheit.svs"), spielstanddatei::schreiben(s));
     Planeten& planeten = app().planeten();
     planeten.present();
     planeten.Image3_Click(1);
@@ -352,7 +339,7 @@ TEST_F(SpielDateiTest, LoadingFromTheInformationScreenHidesIt)
     app().planeten().present();
     app().planeten().setEnabled(false);
     app().wahl().present();
-    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    dateiSchreiben(pfad("zwei.svs"), zweiSpielerDatei());
     platform().fileName(pfad("zwei.svs"));
     EXPECT_TRUE(SpielLaden(app()));
     EXPECT_FALSE(app().wahl().isVisible());
@@ -430,7 +417,7 @@ TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas
         if (f.umformen) {
             daten = f.umformen(daten);
         }
-        schreibeDatei(pfad("kaputt.svs"), daten);
+        dateiSchreiben(pfad("kaputt.svs"), daten);
         platform().boxes.clear();
         platform().fileName(pfad("kaputt.svs"));
         platform().answer(ui::Answer::Ok, kNichtGeladen);
@@ -448,7 +435,7 @@ TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas
 
 TEST_F(SpielDateiTest, RefusedFileLeavesTheRunningGame)
 {
-    schreibeDatei(pfad("zwei.svs"), zweiSpielerDatei());
+    dateiSchreiben(pfad("zwei.svs"), zweiSpielerDatei());
     platform().fileName(pfad("zwei.svs"));
     ASSERT_TRUE(SpielLaden(app()));
     state().Geldmittel[1] = 999;

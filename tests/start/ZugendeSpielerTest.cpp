@@ -11,6 +11,7 @@
 #include "start/Wait.h"
 #include "system/Sol.h"
 #include "tests/support/Ausgangslage.h"
+#include "tests/support/BeimZeigen.h"
 #include "tests/support/GameTest.h"
 #include "ui/Text.h"
 
@@ -32,27 +33,6 @@
 namespace {
 
 using zugende::Knopf;
-
-// Runs an action whenever a widget is shown.
-class BeimZeigen : public QObject {
-public:
-    BeimZeigen(QWidget& widget, std::function<void()> aktion) : aktion_(std::move(aktion))
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Show) {
-            aktion_();
-        }
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    std::function<void()> aktion_;
-};
 
 // Every text that a visible window shows: captions, labels and logs.
 std::vector<std::string> sichtbareTexte()
@@ -115,28 +95,9 @@ protected:
     {
         GameTest::SetUp();
         Spielstand& s = state();
-        s.Spieleranzahl = 2;
-        s.AktuellerSpieler = 1;
-        s.Runde = 3;
-        s.Gegnerlevel = 1;
-        for (int a = 0; a <= 6; ++a) {
-            for (int b = 0; b <= 6; ++b) {
-                s.Feindschaft[a][b] = -1;
-            }
-        }
-        for (int firma = 1; firma <= 4; ++firma) {
-            amOrt(s, firma, "2 - TARD", 10000);
-            s.GeldLetzteRunde[firma] = 10000;
-            s.Aktienwert[firma] = 100;
-            s.Besucht[firma][2] = true;
-        }
+        ruhigeRunde(s, 2);
         s.FirmenName[1] = "Erstfirma";
         s.FirmenName[2] = "Zweitwerk";
-        for (int planet = 1; planet <= 6; ++planet) {
-            for (int ware = 1; ware <= 6; ++ware) {
-                s.Preis[planet][ware] = 20;
-            }
-        }
     }
 
     void schiff(int firma, int slot, const std::string& ort, const std::string& ziel = {}, int speed = 0)

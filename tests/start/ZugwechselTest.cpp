@@ -10,6 +10,7 @@
 #include "system/Sol.h"
 #include "system/Wahl.h"
 #include "tests/support/Ausgangslage.h"
+#include "tests/support/BeimZeigen.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
@@ -33,58 +34,12 @@ namespace {
 
 using zugende::Knopf;
 
-// Runs an action whenever a screen is shown, while the end of turn is in the middle of its work.
-class BeimZeigen : public QObject {
-public:
-    BeimZeigen(QWidget& widget, std::function<void()> aktion) : aktion_(std::move(aktion))
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Show) {
-            aktion_();
-        }
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    std::function<void()> aktion_;
-};
-
-// One human company at "2 - TARD" in round 3, the other companies there too, nobody hostile.
-void ausgangslage(Spielstand& s)
-{
-    s.Spieleranzahl = 1;
-    s.AktuellerSpieler = 1;
-    s.Runde = 3;
-    s.Gegnerlevel = 1;
-    for (int a = 0; a <= 6; ++a) {
-        for (int b = 0; b <= 6; ++b) {
-            s.Feindschaft[a][b] = -1;
-        }
-    }
-    for (int firma = 1; firma <= 4; ++firma) {
-        amOrt(s, firma, "2 - TARD", 10000);
-        s.GeldLetzteRunde[firma] = 10000;
-        s.Aktienwert[firma] = 100;
-        s.Besucht[firma][2] = true;
-    }
-    for (int planet = 1; planet <= 6; ++planet) {
-        for (int ware = 1; ware <= 6; ++ware) {
-            s.Preis[planet][ware] = 20;
-        }
-    }
-}
-
 class Zugwechsel : public GameTest {
 protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        ausgangslage(state());
+        ruhigeRunde(state(), 1);
     }
 
     void schiff(int firma, int slot, const std::string& ort, const std::string& ziel = {}, int speed = 0)
@@ -243,8 +198,7 @@ TEST(ZugwechselAmBildschirm, MinimisingTheBattleWindowHoldsTheTurnUntilTheBattle
 {
     App app(std::make_unique<ui::QtPlatform>());
     Spielstand& s = app.state();
-    ausgangslage(s);
-    s.Spieleranzahl = 2;
+    ruhigeRunde(s, 2);
     s.SchiffTyp[2][1] = 1;
     s.SchiffOrt[2][1] = "nav e";
     s.Feindschaft[partei::Piraten][2] = 5;
