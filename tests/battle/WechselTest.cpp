@@ -33,6 +33,27 @@ protected:
         stellen(5, 1, feld::zelle(6, 5));
     }
 
+    // Company 1 ends its round beside a pirate, its last enemy; the military, which is not hostile
+    // toward the company, destroys the pirate in its own round.
+    void militaerZerstoertDenLetztenPiraten()
+    {
+        einheit(1, 1, 5);
+        einheit(5, 1, 29);
+        einheit(6, 1, 19);
+        feinde(1, 5);
+        feinde(5, 6);
+        state().Feindschaft[6][1] = -1;
+        state().SchiffAusstattung[6][1][1] = "Laser";
+        state().SchiffGefecht[6][1] = 0;
+        aufstellen();
+        stellen(5, 1, feld::zelle(12, 5));
+        stellen(6, 1, feld::zelle(13, 5));
+        war().feld().Struktur[5][1] = 2;
+        // The unarmed pirate drifts by 0; then the military's search and roll.
+        random().script({0.0, 0.0, 0.0});
+        war().Command2_Click();
+    }
+
     std::vector<std::string> titel;
 };
 
@@ -226,22 +247,7 @@ TEST_F(WechselTest, DiePiratenEliminierenDieStaffelUndDieKarteFolgt)
 
 TEST_F(WechselTest, FaelltDerLetzteFeindWirdDerKampfZurAnsicht)
 {
-    einheit(1, 1, 5);
-    einheit(5, 1, 29);
-    einheit(6, 1, 19);
-    feinde(1, 5);
-    feinde(5, 6);
-    // The military is not hostile toward the company; it destroys the last pirate.
-    state().Feindschaft[6][1] = -1;
-    state().SchiffAusstattung[6][1][1] = "Laser";
-    state().SchiffGefecht[6][1] = 0;
-    aufstellen();
-    stellen(5, 1, feld::zelle(12, 5));
-    stellen(6, 1, feld::zelle(13, 5));
-    war().feld().Struktur[5][1] = 2;
-    // The unarmed pirate drifts by 0; then the military's search and roll.
-    random().script({0.0, 0.0, 0.0});
-    war().Command2_Click();
+    militaerZerstoertDenLetztenPiraten();
     EXPECT_TRUE(war().isVisible());
     EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
     EXPECT_EQ(state().AktuellerSpieler, 1);
@@ -470,21 +476,7 @@ TEST_F(WechselTest, JedeRueckgabeAnDenGastgeberNenntIhnImTitel)
          }},
         {"das Militär zerstört den letzten Feind des Gastgebers",
          [this] {
-             einheit(1, 1, 5);
-             einheit(5, 1, 29);
-             einheit(6, 1, 19);
-             feinde(1, 5);
-             feinde(5, 6);
-             state().Feindschaft[6][1] = -1;
-             state().SchiffAusstattung[6][1][1] = "Laser";
-             state().SchiffGefecht[6][1] = 0;
-             aufstellen();
-             stellen(5, 1, feld::zelle(12, 5));
-             stellen(6, 1, feld::zelle(13, 5));
-             war().feld().Struktur[5][1] = 2;
-             // The company ends its round; the unarmed pirate drifts by 0, the military searches and hits.
-             random().script({0.0, 0.0, 0.0});
-             war().Command2_Click();
+             militaerZerstoertDenLetztenPiraten();
              ASSERT_EQ(state().SchiffTyp[5][1], 0);
          }},
     };

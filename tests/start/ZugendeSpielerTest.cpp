@@ -13,6 +13,7 @@
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/BeimZeigen.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Sichtbar.h"
 #include "ui/Text.h"
 
 #include <QApplication>
@@ -34,38 +35,7 @@ namespace {
 
 using zugende::Knopf;
 
-// Every text that a visible window shows: captions, labels and logs.
-std::vector<std::string> sichtbareTexte()
-{
-    std::vector<std::string> texte;
-    for (QWidget* fenster : QApplication::topLevelWidgets()) {
-        if (!fenster->isVisible()) {
-            continue;
-        }
-        texte.push_back(ui::ss(fenster->windowTitle()));
-        for (QLabel* label : fenster->findChildren<QLabel*>()) {
-            if (label->isVisible()) {
-                texte.push_back(ui::ss(label->text()));
-            }
-        }
-        for (QPlainTextEdit* text : fenster->findChildren<QPlainTextEdit*>()) {
-            if (text->isVisible()) {
-                texte.push_back(ui::ss(text->toPlainText()));
-            }
-        }
-    }
-    return texte;
-}
-
-bool zeigt(const std::string& was)
-{
-    for (const std::string& text : sichtbareTexte()) {
-        if (text.find(was) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
+bool zeigt(const std::string& was) { return ::zeigt(sichtbareTexte(), was); }
 
 // The clicks as the window system delivers them, a press on a button taking the keyboard along where
 // the button lets it: a single click, and the second press of a double-click.

@@ -12,6 +12,7 @@
 #include "tests/support/Ausgangslage.h"
 #include "tests/support/BeimZeigen.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Sichtbar.h"
 #include "tests/support/Maus.h"
 #include "ui/ClickLabel.h"
 #include "ui/ClickList.h"
@@ -330,39 +331,6 @@ TEST_F(Zugwechsel, TurnOnTheMapLogsRepairsThereAndMarksTheRowsOfTheNewCompany)
         EXPECT_EQ(!sol.Shape2[static_cast<std::size_t>(zeile)]->isHidden(), ort == "2 - TARD" || ort == "nav b")
             << ort;
     }
-}
-
-// Every text that a visible window shows: captions, labels, logs and list rows.
-std::vector<std::string> sichtbareTexte()
-{
-    std::vector<std::string> texte;
-    for (QWidget* fenster : QApplication::topLevelWidgets()) {
-        if (!fenster->isVisible()) {
-            continue;
-        }
-        texte.push_back(ui::ss(fenster->windowTitle()));
-        for (QLabel* label : fenster->findChildren<QLabel*>()) {
-            if (label->isVisible()) {
-                texte.push_back(ui::ss(label->text()));
-            }
-        }
-        for (QPlainTextEdit* text : fenster->findChildren<QPlainTextEdit*>()) {
-            if (text->isVisible()) {
-                texte.push_back(ui::ss(text->toPlainText()));
-            }
-        }
-    }
-    return texte;
-}
-
-bool zeigt(const std::vector<std::string>& texte, const std::string& was)
-{
-    for (const std::string& text : texte) {
-        if (text.find(was) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 TEST_F(Zugwechsel, AtTheHandOverNothingOfThePreviousCompanyStaysOnTheScreen)
