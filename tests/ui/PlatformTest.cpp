@@ -396,11 +396,12 @@ TEST(QtPlatform, TheFileDialogsGiveSavedGamesTheirEnding)
     };
     const auto pfad = [&ordner](const char* name) { return ordner.filePath(QString::fromUtf8(name)).toStdString(); };
     ui::QtPlatform platform;
-    QObject owner;
 
     // A name typed without the ending opens the saved game with it, by Enter as by "Open".
     datei("mein1.svs");
     {
+        // The player's timers go with the block, before the player they look at.
+        QObject owner;
         DialogPlayer player{ordner.path(), QStringLiteral("mein1"), false, {}};
         player.playNextDialog(owner);
         EXPECT_EQ(platform.openFileName(ui::kSaveFilter), pfad("mein1.svs"));
@@ -409,6 +410,7 @@ TEST(QtPlatform, TheFileDialogsGiveSavedGamesTheirEnding)
     }
     // A name with a dot of its own gets the ending as well.
     {
+        QObject owner;
         DialogPlayer player{ordner.path(), QStringLiteral("spiel.v2"), false, {}};
         player.playNextDialog(owner);
         EXPECT_EQ(platform.saveFileName(ui::kSaveFilter), pfad("spiel.v2.svs"));
@@ -417,6 +419,7 @@ TEST(QtPlatform, TheFileDialogsGiveSavedGamesTheirEnding)
     // The question before replacing a file is about the file that is written.
     datei("Spiel vom 12.3.svs");
     {
+        QObject owner;
         DialogPlayer player{ordner.path(), QStringLiteral("Spiel vom 12.3"), false, {}};
         player.playNextDialog(owner);
         EXPECT_EQ(platform.saveFileName(ui::kSaveFilter), pfad("Spiel vom 12.3.svs"));
