@@ -115,6 +115,29 @@ std::string zeichennummer(char32_t zeichen)
     return text;
 }
 
+// One pass over a UTF-8 text: true when every character comes back from Windows-1252 and, for a name,
+// none is a control character and there are no more than kLaengsterName of them. Every text a saved
+// game brings in is checked by it, so it allocates nothing and reads each byte once.
+bool zeichenweiseSpeicherbar(std::string_view utf8, bool alsName)
+{
+    std::size_t zeichen = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (alsName && ++zeichen > kLaengsterName) {
+            return false;
+        }
+        if (static_cast<std::uint8_t>(utf8[pos]) < 0x80) {
+            if (alsName && istSteuerzeichen(utf8[pos])) {
+                return false;
+            }
+            ++pos;
+        } else if (!darstellbar(naechstesZeichen(utf8, pos))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool istUtf8(std::string_view bytes)
@@ -175,18 +198,7 @@ std::string ausWindows1252(std::string_view bytes)
     return ziel;
 }
 
-bool inWindows1252(std::string_view utf8)
-{
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        if (static_cast<std::uint8_t>(utf8[pos]) < 0x80) {
-            ++pos;
-        } else if (!darstellbar(naechstesZeichen(utf8, pos))) {
-            return false;
-        }
-    }
-    return true;
-}
+bool inWindows1252(std::string_view utf8) { return zeichenweiseSpeicherbar(utf8, false); }
 
 std::size_t zeichenanzahl(std::string_view utf8)
 {
@@ -201,26 +213,7 @@ bool istSteuerzeichen(char c)
     return b < 0x20 || b == 0x7F;
 }
 
-bool speicherbarerName(std::string_view utf8)
-{
-    // One pass over the text: every name a saved game brings in is checked by it.
-    std::size_t zeichen = 0;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        if (++zeichen > kLaengsterName) {
-            return false;
-        }
-        if (static_cast<std::uint8_t>(utf8[pos]) < 0x80) {
-            if (istSteuerzeichen(utf8[pos])) {
-                return false;
-            }
-            ++pos;
-        } else if (!darstellbar(naechstesZeichen(utf8, pos))) {
-            return false;
-        }
-    }
-    return true;
-}
+bool speicherbarerName(std::string_view utf8) { return zeichenweiseSpeicherbar(utf8, true); }
 
 std::string sichtbar(std::string_view utf8, std::size_t hoechstens)
 {

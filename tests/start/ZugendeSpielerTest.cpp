@@ -58,6 +58,12 @@ void taste(QWidget* widget, int taste)
     QApplication::sendEvent(widget, &loslassen);
 }
 
+// A key pressed at `bildschirm`: it goes to the control with the keyboard, or to the screen itself.
+void tasteAmSchirm(QWidget* bildschirm, int k)
+{
+    taste(bildschirm->focusWidget() != nullptr ? bildschirm->focusWidget() : bildschirm, k);
+}
+
 // Two human companies at "2 - TARD" in round 3, nobody hostile; company 1's turn.
 class ZugendeSpieler : public GameTest {
 protected:
@@ -118,6 +124,14 @@ protected:
         return app().sol().Command1;
     }
 
+    // A fresh game, on the screen and with the button company 1 ends its turn by.
+    QPushButton* neuAn(Knopf knopf)
+    {
+        TearDown();
+        SetUp();
+        return zugKnopf(knopf);
+    }
+
     void zeitVergeht(int ms) { platform().clock += ms; }
 };
 
@@ -129,9 +143,7 @@ TEST_F(ZugendeSpieler, ADoubleClickOnTurnEndsOneTurnAndTheNextSingleClickTheNext
 {
     for (const Knopf knopf : kKnoepfe) {
         SCOPED_TRACE(name(knopf));
-        TearDown();
-        SetUp();
-        QPushButton* turn = zugKnopf(knopf);
+        QPushButton* turn = neuAn(knopf);
         QWidget* bildschirm = turn->window();
         klick(turn);
         ASSERT_EQ(state().AktuellerSpieler, 2);
@@ -149,7 +161,7 @@ TEST_F(ZugendeSpieler, ADoubleClickOnTurnEndsOneTurnAndTheNextSingleClickTheNext
 
         // Later, a key ends nothing, and the next company's own click ends its turn, and only its turn.
         zeitVergeht(QApplication::doubleClickInterval());
-        taste(bildschirm->focusWidget() != nullptr ? bildschirm->focusWidget() : bildschirm, Qt::Key_Space);
+        tasteAmSchirm(bildschirm, Qt::Key_Space);
         EXPECT_EQ(state().AktuellerSpieler, 2);
         klick(turn);
         EXPECT_EQ(state().AktuellerSpieler, 1);
@@ -164,9 +176,7 @@ TEST_F(ZugendeSpieler, AClickThatArrivesWhileTheTurnIsBeingEndedDoesNotEndTheNex
 {
     for (const Knopf knopf : kKnoepfe) {
         SCOPED_TRACE(name(knopf));
-        TearDown();
-        SetUp();
-        QPushButton* turn = zugKnopf(knopf);
+        QPushButton* turn = neuAn(knopf);
         // Company 2 meets pirates; while the battle is fought the player clicks where "TURN" stood.
         schiff(2, 1, "nav e");
         piraten(1, "nav e");
@@ -194,9 +204,7 @@ TEST_F(ZugendeSpieler, AfterTurnTheNextCompanysSpaceEndsNoTurn)
 {
     for (const Knopf knopf : kKnoepfe) {
         SCOPED_TRACE(name(knopf));
-        TearDown();
-        SetUp();
-        QPushButton* turn = zugKnopf(knopf);
+        QPushButton* turn = neuAn(knopf);
         QWidget* bildschirm = turn->window();
         // The player reaches the button with the keyboard and ends his turn.
         turn->setFocus(Qt::TabFocusReason);
@@ -207,8 +215,8 @@ TEST_F(ZugendeSpieler, AfterTurnTheNextCompanysSpaceEndsNoTurn)
         // Long after the hand-over, the next company's first key.
         zeitVergeht(10 * QApplication::doubleClickInterval());
         EXPECT_NE(bildschirm->focusWidget(), turn);
-        taste(bildschirm->focusWidget() != nullptr ? bildschirm->focusWidget() : bildschirm, Qt::Key_Space);
-        taste(bildschirm->focusWidget() != nullptr ? bildschirm->focusWidget() : bildschirm, Qt::Key_Return);
+        tasteAmSchirm(bildschirm, Qt::Key_Space);
+        tasteAmSchirm(bildschirm, Qt::Key_Return);
         EXPECT_EQ(state().AktuellerSpieler, 2);
         EXPECT_EQ(state().Runde, 3);
     }
