@@ -28,8 +28,8 @@ public:
     Ausgang computerRunde();
     // The pass of the retreating side AktuellerSpieler: its units move toward their edge of the field
     // (the host's to the left, the others' to the right) and leave the battle there, one location along
-    // the route. When the side has no unit left that could move, the rest of its units leave with the
-    // last, and the retreat is complete.
+    // the route. When the side has no unit left that could move, the rest of its units that can travel
+    // leave with the last (units that cannot travel stay), and the retreat is complete.
     Ausgang rueckzugRunde();
 
     // The cell the scan visits at step 1..300: the even cells first, then the odd ones.
@@ -70,8 +70,8 @@ private:
     Ausgang kampfende();
     // True while a unit of the side stands at the site (slots 1..100).
     bool anwesend(int seite) const;
-    // The retreat of the acting side is complete: its units still on the field leave with it, and the
-    // screen and the turn go back to the host.
+    // The retreat of the acting side is complete: its units still on the field that can travel leave
+    // with it, and the screen and the turn go back to the host.
     Ausgang rueckzugAbschliessen();
     // The retreating unit in AuswahlFeld leaves the battle toward its destination.
     Ausgang verlassen();
