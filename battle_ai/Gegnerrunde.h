@@ -49,6 +49,10 @@ private:
     // Marks the cells whose unit the acting side may fire at and returns the first of them, 0 when
     // the field holds none.
     int zieleFinden();
+    // The side the test for hostile units reports, after which the target search starts: the first
+    // side, cell by cell up to `bis` (the first target's cell), whose unit with the cell's slot number
+    // stands at the site and which the acting side is hostile toward.
+    int gemeldeteSeite(int bis) const;
     // The randomised target search; the target's cell, 0 when the search gave up.
     int zielSuchen();
     // True when the candidate in the cell passes the acceptance rule of candidate search n.
