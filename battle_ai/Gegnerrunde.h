@@ -83,8 +83,9 @@ private:
     // returns that cell.
     int eintragen(int besitzer, int slot, bool links);
     // Random side-steps from PosX/PosY until the cell holds no other unit and no cargo container;
-    // `links` carries the facing.
-    void abdraengen(int start, bool& links);
+    // `links` carries the facing: a step left or right turns the unit that way, a step up or down
+    // keeps its facing, except in a retreat, where it takes the facing of the start cell again.
+    void abdraengen(int start, bool& links, Zugart art);
     // Side-step directions as a random step (1..4 of 0..7) and a push-off (1..4) draw them.
     static constexpr int kHoch = 1;
     static constexpr int kRechts = 2;

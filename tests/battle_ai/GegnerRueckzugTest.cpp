@@ -65,6 +65,46 @@ TEST_F(Rueckzug, AusweichschritteLassenDenMarkerWoDerZugEndete)
     EXPECT_EQ(k->Line[kHost][1].X1, feld::links(container));
 }
 
+struct Ausweichfall {
+    const char* name;
+    int seite;
+    int startSpalte;
+    // The move ends in column `endSpalte` of row 5, which is taken, and so is the cell beside it that
+    // the first side-step reaches; the second side-step goes up or down into a free cell.
+    int endSpalte;
+    int nebenSpalte;
+    std::vector<double> ziehungen;
+    int zeile;
+    bool links;
+};
+
+class RueckzugAusweichen : public Rueckzug, public ::testing::WithParamInterface<Ausweichfall> {};
+
+TEST_P(RueckzugAusweichen, HochOderRunterBlicktWieImStartfeld)
+{
+    const Ausweichfall& f = GetParam();
+    piraten();
+    // Speed 2 from an odd cell: every cell the unit can end in is even, and the pass has gone by it.
+    einheit(f.seite, 1, zelle(f.startSpalte, 5), 5, 2, 20);
+    einheit(kPiraten, 2, zelle(f.endSpalte, 5), 29, 0, 20);
+    k->Image1[zelle(f.nebenSpalte, 5)].Bild = bild::Container;
+    random.script(f.ziehungen);
+    EXPECT_EQ(rueckzug(f.seite), Gegnerrunde::Ausgang::Weiter);
+    const int ende = zelle(f.nebenSpalte, f.zeile);
+    ASSERT_EQ(zelleVon(f.seite, 1), ende);
+    EXPECT_EQ(k->Blickrichtung[ende], f.links);
+    EXPECT_EQ(k->Image1[ende].Bild, f.links ? 6 : 5);
+}
+
+// The host retreats to the left and faces left; every other side retreats to the right.
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RueckzugAusweichen,
+    ::testing::Values(Ausweichfall{"Host rechts dann hoch", kHost, 7, 5, 6, {0.3, 0.0}, 4, true},
+                      Ausweichfall{"Host rechts dann runter", kHost, 7, 5, 6, {0.3, 0.6}, 6, true},
+                      Ausweichfall{"Gast links dann hoch", kGast, 11, 13, 12, {0.9, 0.0}, 4, false},
+                      Ausweichfall{"Gast links dann runter", kGast, 11, 13, 12, {0.9, 0.6}, 6, false}),
+    fallname<Ausweichfall>);
+
 TEST_F(Rueckzug, DerLetzteHostVerlaesstDasFeldUndDieKarteFolgt)
 {
     piraten();

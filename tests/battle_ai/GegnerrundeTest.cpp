@@ -148,6 +148,26 @@ TEST_F(GegnerTest, ImAbstandDerKleinstenReichweiteGehtEsAufsZielfeldUndWirdAbged
     EXPECT_TRUE(anzeige.log.empty());
 }
 
+TEST_F(GegnerTest, WerAnrueckendHochAusweichtBehaeltDenBlickSeinesLetztenSeitenschritts)
+{
+    // Moving right to the smallest range, the pirate ends on a taken cell; a side-step left finds a
+    // container, one up a free cell. It faces left as after the step left (a retreating unit would
+    // face the way it moved).
+    einheit(kPiraten, 1, zelle(6, 7), 29, 5, 20);
+    waffen(kPiraten, 1, {"Laser"});
+    k->HatGefeuert[kPiraten][1] = true;
+    einheit(kFirma, 1, zelle(11, 7), 5, 3, 10);
+    einheit(kMilitaer, 1, zelle(9, 7), 19, 0, 20);
+    feinde(kFirma, kPiraten);
+    k->Image1[zelle(8, 7)].Bild = bild::Container;
+    random.script({0.0, 0.9, 0.0});
+    runde(kPiraten);
+    const int ende = zelle(8, 6);
+    ASSERT_EQ(zelleVon(kPiraten, 1), ende);
+    EXPECT_TRUE(k->Blickrichtung[ende]);
+    EXPECT_EQ(k->Image1[ende].Bild, 30);
+}
+
 TEST_F(GegnerTest, MarkerFolgtDerFirmeneinheit)
 {
     // A computer company's unit carries a marker line like every company's unit.
