@@ -62,6 +62,26 @@ int Gegnerrunde::zieleFinden()
     return erstes;
 }
 
+int Gegnerrunde::gemeldeteSeite(int bis) const
+{
+    // The test asks, cell by cell and within a cell side by side, whether that side's unit with the
+    // cell's slot number stands at the site; the cell's owner is not asked, so a unit elsewhere on the
+    // field that shares the slot number can be the one it reports. An empty cell or an asteroid holds
+    // no slot number. At the latest it stops at the first target's own cell and owner.
+    for (int c = 1; c <= bis; ++c) {
+        const int slot = k_.SlotSchiff[c];
+        if (slot < 1 || slot > Kampffeld::Slots || k_.asteroid(c)) {
+            continue;
+        }
+        for (int p = 0; p <= grenzen::Parteien; ++p) {
+            if (p != seite_ && s_.Feindschaft[seite_][p] > 0 && s_.SchiffOrt[p][slot] == ort_) {
+                return p;
+            }
+        }
+    }
+    return k_.FeldBesitzer[bis];
+}
+
 Gegnerrunde::Ausgang Gegnerrunde::einheitHandeln()
 {
     const int zelle = k_.AuswahlFeld;
@@ -77,7 +97,7 @@ Gegnerrunde::Ausgang Gegnerrunde::einheitHandeln()
     if (sicht_.schaden == 0) {
         return treiben() ? Ausgang::Weiter : Ausgang::Zurueck;
     }
-    suchSeite_ = k_.FeldBesitzer[erstes];
+    suchSeite_ = gemeldeteSeite(erstes);
     const int ziel = zielSuchen();
     if (ziel == 0) {
         return Ausgang::Weiter;

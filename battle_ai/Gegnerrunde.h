@@ -28,8 +28,8 @@ public:
     Ausgang computerRunde();
     // The pass of the retreating side AktuellerSpieler: its units move toward their edge of the field
     // (the host's to the left, the others' to the right) and leave the battle there, one location along
-    // the route. When the side has no unit left that could move, the rest of its units leave with the
-    // last, and the retreat is complete.
+    // the route. When the side has no unit left that could move, the rest of its units that can travel
+    // leave with the last (units that cannot travel stay), and the retreat is complete.
     Ausgang rueckzugRunde();
 
     // The cell the scan visits at step 1..300: the even cells first, then the odd ones.
@@ -49,6 +49,10 @@ private:
     // Marks the cells whose unit the acting side may fire at and returns the first of them, 0 when
     // the field holds none.
     int zieleFinden();
+    // The side the test for hostile units reports, after which the target search starts: the first
+    // side, cell by cell up to `bis` (the first target's cell), whose unit with the cell's slot number
+    // stands at the site and which the acting side is hostile toward.
+    int gemeldeteSeite(int bis) const;
     // The randomised target search; the target's cell, 0 when the search gave up.
     int zielSuchen();
     // True when the candidate in the cell passes the acceptance rule of candidate search n.
@@ -70,8 +74,8 @@ private:
     Ausgang kampfende();
     // True while a unit of the side stands at the site (slots 1..100).
     bool anwesend(int seite) const;
-    // The retreat of the acting side is complete: its units still on the field leave with it, and the
-    // screen and the turn go back to the host.
+    // The retreat of the acting side is complete: its units still on the field that can travel leave
+    // with it, and the screen and the turn go back to the host.
     Ausgang rueckzugAbschliessen();
     // The retreating unit in AuswahlFeld leaves the battle toward its destination.
     Ausgang verlassen();
@@ -79,8 +83,9 @@ private:
     // returns that cell.
     int eintragen(int besitzer, int slot, bool links);
     // Random side-steps from PosX/PosY until the cell holds no other unit and no cargo container;
-    // `links` carries the facing.
-    void abdraengen(int start, bool& links);
+    // `links` carries the facing: a step left or right turns the unit that way, a step up or down
+    // keeps its facing, except in a retreat, where it takes the facing of the start cell again.
+    void abdraengen(int start, bool& links, Zugart art);
     // Side-step directions as a random step (1..4 of 0..7) and a push-off (1..4) draw them.
     static constexpr int kHoch = 1;
     static constexpr int kRechts = 2;

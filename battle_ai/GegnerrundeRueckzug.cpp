@@ -69,12 +69,13 @@ Gegnerrunde::Ausgang Gegnerrunde::rueckzugRunde()
 Gegnerrunde::Ausgang Gegnerrunde::rueckzugAbschliessen()
 {
     k_.Zurueckgezogen[seite_] = false;
-    // The whole squadron leaves: the units that could not move to the edge go with the last that did,
-    // one route step as they took.
+    // The squadron leaves together: the units that can travel but could not move to the edge (combat
+    // speed 0) go with the last that did, one route step as they took. A unit that cannot travel at all
+    // (a ground unit) stays where it stands, on the field and at its location.
     for (int c = 1; c <= feld::Zellen; ++c) {
         const int slot = k_.SlotSchiff[c];
         if (k_.FeldBesitzer[c] != seite_ || slot < 1 || slot > grenzen::BewegteSlots || !k_.belegt(c) ||
-            s_.SchiffOrt[seite_][slot] != ort_) {
+            s_.SchiffOrt[seite_][slot] != ort_ || s_.SchiffReise[seite_][slot] == 0) {
             continue;
         }
         k_.AuswahlFeld = c;

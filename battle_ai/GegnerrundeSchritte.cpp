@@ -27,11 +27,16 @@ bool Gegnerrunde::treiben()
     const int slot = k_.SlotSchiff[zelle];
     const int v = s_.SchiffGefecht[seite_][slot];
     const int weite = random_.zahl(v);
-    // The move stops where the unit's points run out: that cell must be free, as one unit stands in
-    // each cell. A distance of 0 points at the unit's own cell, which shows its picture.
+    if (k_.PosX >= kDriftGrenze - weite) {
+        return true;
+    }
+    // The unit drifts only when the cell the distance reaches is free; a distance of 0 points at the
+    // unit's own cell, which shows its picture. The move stops earlier where the unit's points run
+    // out: that cell must be free as well, as one unit stands in each cell.
     const int punkte = std::max(0, v - k_.SchritteGenutzt[seite_][slot]);
+    const int ziel = feld::zelle(k_.PosX + weite, k_.PosY);
     const int halt = feld::zelle(k_.PosX + std::min(weite, punkte), k_.PosY);
-    if (k_.belegt(halt) || k_.PosX >= kDriftGrenze - weite) {
+    if (k_.belegt(ziel) || k_.belegt(halt)) {
         return true;
     }
     k_.ZielX = k_.PosX + weite;

@@ -166,7 +166,7 @@ bool Gegnerrunde::ziehen(Zugart art)
     if (firma && (art == Zugart::Vorstoss || bewegt)) {
         k_.markerSetzen(besitzer, slot, feld::zelle(k_.PosX, k_.PosY));
     }
-    abdraengen(start, links);
+    abdraengen(start, links, art);
     k_.SlotSchiff[start] = 0;
     k_.FeldBesitzer[start] = 0;
     const int neu = eintragen(besitzer, slot, links);
@@ -185,7 +185,7 @@ int Gegnerrunde::eintragen(int besitzer, int slot, bool links)
     return neu;
 }
 
-void Gegnerrunde::abdraengen(int start, bool& links)
+void Gegnerrunde::abdraengen(int start, bool& links, Zugart art)
 {
     // A unit never stops on another unit, an asteroid or a cargo container; its own start cell is free
     // for it.
@@ -203,8 +203,15 @@ void Gegnerrunde::abdraengen(int start, bool& links)
             return;
         }
         const int richtung = random_.wuerfel(4);
-        if (seitenschritt(richtung, false) && (richtung == kRechts || richtung == kLinks)) {
+        if (!seitenschritt(richtung, false)) {
+            continue;
+        }
+        if (richtung == kRechts || richtung == kLinks) {
             links = richtung == kLinks;
+        } else if (art == Zugart::Rueckzug) {
+            // A retreating unit that steps up or down faces as in the cell it started its move from;
+            // an approaching one keeps the facing of the cell it steps from.
+            links = linksVorher;
         }
     }
 }

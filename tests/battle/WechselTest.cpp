@@ -54,6 +54,26 @@ protected:
         war().Command2_Click();
     }
 
+    // The host at "2 - TARD" with a warship and a ground unit, which cannot travel, and an unarmed
+    // pirate that does not move. The host is hostile toward the pirate; the pirate toward the host only
+    // when `piratFeindlich`.
+    void hostMitBodeneinheitInTard(bool piratFeindlich)
+    {
+        const std::string tard = "2 - TARD";
+        state().Ansicht[1] = tard;
+        state().VorigeAnsicht[1] = tard;
+        state().Ruf[1] = 3;
+        einheit(1, 1, 5, tard);
+        einheit(1, 2, 15, tard);
+        state().SchiffReise[1][2] = 0;
+        state().AnzahlSchiffe[1] = 2;
+        einheit(5, 1, 29, tard);
+        state().SchiffGefecht[5][1] = 0;
+        state().Feindschaft[1][5] = 10;
+        state().Feindschaft[5][1] = piratFeindlich ? 10 : 0;
+        aufstellen();
+    }
+
     std::vector<std::string> titel;
 };
 
@@ -318,6 +338,43 @@ TEST_F(WechselTest, NurUnbeweglicheSchiffeZiehenSichGemeinsamZurueck)
     EXPECT_FALSE(war().isVisible());
     EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
     EXPECT_EQ(state().AktuellerSpieler, 1);
+}
+
+TEST_F(WechselTest, EineBodeneinheitBleibtNachDemRueckzugAufIhremPlanetenUndKaempftWeiter)
+{
+    hostMitBodeneinheitInTard(true);
+    const int boden = zelleVon(1, 2);
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    // The warship leaves for "nav c" in its first pass; the retreat completes in the next, and the
+    // ground unit stays on the field at its planet. The pirate is still hostile: the host fights on.
+    EXPECT_EQ(state().SchiffOrt[1][1], "nav c");
+    EXPECT_EQ(state().SchiffOrt[1][2], "2 - TARD");
+    EXPECT_EQ(zelleVon(1, 2), boden);
+    EXPECT_FALSE(war().feld().Zurueckgezogen[1]);
+    EXPECT_FLOAT_EQ(state().Ruf[1], 3.0f);
+    EXPECT_TRUE(war().isVisible());
+    EXPECT_FALSE(app().sol().isVisible());
+    EXPECT_EQ(state().KampfModus, kampfmodus::Begegnung);
+    EXPECT_EQ(state().AktuellerSpieler, 1);
+    EXPECT_EQ(ui::ss(war().Command1.text()), "Rückzug");
+    EXPECT_FALSE(war().Label1.isVisible());
+}
+
+TEST_F(WechselTest, OhneFeindZeigtDerPlanetDieGebliebeneBodeneinheit)
+{
+    hostMitBodeneinheitInTard(false);
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    // Nobody is hostile toward the host any more: the battle is a view, and "Zurück" leads to the
+    // planet, where the ground unit is the host's only unit.
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
+    ASSERT_TRUE(war().Label1.isVisible());
+    war().Label1_Click();
+    EXPECT_TRUE(app().planeten().isVisible());
+    EXPECT_EQ(state().SchiffOrt[1][2], "2 - TARD");
+    EXPECT_EQ(state().SlotSchiff[1], 2);
+    EXPECT_EQ(state().SlotSchiff[2], 0);
 }
 
 TEST_F(WechselTest, DerAbgeschlosseneRueckzugDerZweitenFirmaGibtDenZugAnDenGastgeber)

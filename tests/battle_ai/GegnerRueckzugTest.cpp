@@ -65,6 +65,46 @@ TEST_F(Rueckzug, AusweichschritteLassenDenMarkerWoDerZugEndete)
     EXPECT_EQ(k->Line[kHost][1].X1, feld::links(container));
 }
 
+struct Ausweichfall {
+    const char* name;
+    int seite;
+    int startSpalte;
+    // The move ends in column `endSpalte` of row 5, which is taken, and so is the cell beside it that
+    // the first side-step reaches; the second side-step goes up or down into a free cell.
+    int endSpalte;
+    int nebenSpalte;
+    std::vector<double> ziehungen;
+    int zeile;
+    bool links;
+};
+
+class RueckzugAusweichen : public Rueckzug, public ::testing::WithParamInterface<Ausweichfall> {};
+
+TEST_P(RueckzugAusweichen, HochOderRunterBlicktWieImStartfeld)
+{
+    const Ausweichfall& f = GetParam();
+    piraten();
+    // Speed 2 from an odd cell: every cell the unit can end in is even, and the pass has gone by it.
+    einheit(f.seite, 1, zelle(f.startSpalte, 5), 5, 2, 20);
+    einheit(kPiraten, 2, zelle(f.endSpalte, 5), 29, 0, 20);
+    k->Image1[zelle(f.nebenSpalte, 5)].Bild = bild::Container;
+    random.script(f.ziehungen);
+    EXPECT_EQ(rueckzug(f.seite), Gegnerrunde::Ausgang::Weiter);
+    const int ende = zelle(f.nebenSpalte, f.zeile);
+    ASSERT_EQ(zelleVon(f.seite, 1), ende);
+    EXPECT_EQ(k->Blickrichtung[ende], f.links);
+    EXPECT_EQ(k->Image1[ende].Bild, f.links ? 6 : 5);
+}
+
+// The host retreats to the left and faces left; every other side retreats to the right.
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RueckzugAusweichen,
+    ::testing::Values(Ausweichfall{"Host rechts dann hoch", kHost, 7, 5, 6, {0.3, 0.0}, 4, true},
+                      Ausweichfall{"Host rechts dann runter", kHost, 7, 5, 6, {0.3, 0.6}, 6, true},
+                      Ausweichfall{"Gast links dann hoch", kGast, 11, 13, 12, {0.9, 0.0}, 4, false},
+                      Ausweichfall{"Gast links dann runter", kGast, 11, 13, 12, {0.9, 0.6}, 6, false}),
+    fallname<Ausweichfall>);
+
 TEST_F(Rueckzug, DerLetzteHostVerlaesstDasFeldUndDieKarteFolgt)
 {
     piraten();
@@ -139,6 +179,8 @@ struct Endefall {
     const char* name;
     int seite;
     bool feindDa;
+    // The side also has a ground unit on the field, which cannot travel.
+    bool bodeneinheit;
     // What follows: the map (the host's last unit left), the view of the location, or the host's round.
     int karten;
     int ansichten;
@@ -147,42 +189,55 @@ struct Endefall {
 
 class RueckzugEnde : public Rueckzug, public ::testing::WithParamInterface<Endefall> {};
 
-TEST_P(RueckzugEnde, OhneBeweglicheEinheitGehtDieGanzeStaffel)
+TEST_P(RueckzugEnde, OhneBeweglicheEinheitGehtJedeDieReisenKann)
 {
     const Endefall& f = GetParam();
+    schauplatz("2 - TARD");
     if (f.feindDa) {
         piraten();
     }
     s->AktuellerSpieler = static_cast<std::uint8_t>(f.seite);
+    s->Ruf[f.seite] = 5;
     if (f.seite != kHost) {
         einheit(kHost, 5, zelle(3, 3), 5, 3, 20);
     }
-    // A ship of combat speed 0 and one that cannot travel: neither is moved to the edge; both leave
-    // with the retreat, one step back along the route. A ship that was never placed stays.
+    // A ship of combat speed 0 is not moved to the edge; it leaves with the retreat, one step back
+    // along the route. A ground unit, which moves in battle but cannot travel, stays on the field at
+    // its planet, and so does a ship that was never placed.
     einheit(f.seite, 1, zelle(5, 5), 5, 0, 20);
-    einheit(f.seite, 2, zelle(5, 7), 5, 3, 20);
-    s->SchiffReise[f.seite][2] = 0;
+    const int boden = zelle(5, 7);
+    if (f.bodeneinheit) {
+        einheit(f.seite, 2, boden, 15, 2, 20);
+        s->SchiffReise[f.seite][2] = 0;
+    }
     abseits(f.seite, 3);
     k->Zurueckgezogen[f.seite] = true;
     EXPECT_EQ(rueckzug(f.seite), Gegnerrunde::Ausgang::Zurueck);
     EXPECT_FALSE(k->Zurueckgezogen[f.seite]);
-    for (int slot : {1, 2}) {
-        EXPECT_EQ(zelleVon(f.seite, slot), 0) << slot;
-        EXPECT_EQ(s->SchiffOrt[f.seite][slot], "3 - CORRENA") << slot;
+    EXPECT_EQ(zelleVon(f.seite, 1), 0);
+    EXPECT_EQ(s->SchiffOrt[f.seite][1], "nav c");
+    if (f.bodeneinheit) {
+        EXPECT_EQ(zelleVon(f.seite, 2), boden);
+        EXPECT_EQ(k->Image1[boden].Bild, 15);
+        EXPECT_EQ(s->SchiffOrt[f.seite][2], "2 - TARD");
     }
     EXPECT_EQ(s->SchiffOrt[f.seite][3], ort);
     EXPECT_EQ(anzeige.maps, f.karten);
     EXPECT_EQ(anzeige.viewModes, f.ansichten);
     EXPECT_EQ(s->KampfModus, f.kampfmodus);
     EXPECT_EQ(s->AktuellerSpieler, kHost);
+    // Only a host that has left the field loses reputation.
+    EXPECT_FLOAT_EQ(s->Ruf[f.seite], f.karten > 0 ? 4.25f : 5.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, RueckzugEnde,
-    ::testing::Values(Endefall{"Host mit Feind", kHost, true, 1, 0, kampfmodus::Keiner},
-                      Endefall{"Host ohne Feind", kHost, false, 1, 0, kampfmodus::Keiner},
-                      Endefall{"Gast mit Feind des Hosts", kGast, true, 0, 0, kampfmodus::Begegnung},
-                      Endefall{"Gast ohne Feind des Hosts", kGast, false, 0, 1, kampfmodus::Keiner}),
+    ::testing::Values(Endefall{"Host mit Feind", kHost, true, false, 1, 0, kampfmodus::Keiner},
+                      Endefall{"Host ohne Feind", kHost, false, false, 1, 0, kampfmodus::Keiner},
+                      Endefall{"Host mit Feind und Bodeneinheit", kHost, true, true, 0, 0, kampfmodus::Begegnung},
+                      Endefall{"Host ohne Feind mit Bodeneinheit", kHost, false, true, 0, 1, kampfmodus::Keiner},
+                      Endefall{"Gast mit Feind des Hosts", kGast, true, true, 0, 0, kampfmodus::Begegnung},
+                      Endefall{"Gast ohne Feind des Hosts", kGast, false, true, 0, 1, kampfmodus::Keiner}),
     fallname<Endefall>);
 
 TEST_F(Rueckzug, EinSchiffOhneGefechtstempoWirdNichtBewegt)

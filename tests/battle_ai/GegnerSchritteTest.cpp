@@ -69,7 +69,8 @@ TEST_P(Drift, UnbewaffneteTreibenNachRechts)
     EXPECT_TRUE(anzeige.log.empty());
 }
 
-// Moves into odd cells further right are scanned again in the same round and drift once more.
+// Moves into odd cells further right are scanned again in the same round and drift once more. A unit
+// with few points left stops short of the cell the distance reaches: both cells must be free.
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Drift,
     ::testing::Values(Driftfall{"Tempo 0", 11, 0, 0, {0.5}, 0, Hindernis::Keins, 11},
@@ -81,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Driftfall{"Container am Ende", 11, 5, 0, {0.3}, 12, Hindernis::Container, 11},
                       Driftfall{"Durchflug ungeprueft", 11, 5, 0, {0.7}, 12, Hindernis::Asteroid, 14},
                       Driftfall{"wenige Punkte Haltefeld besetzt", 5, 5, 3, {0.7}, 7, Hindernis::Asteroid, 5},
-                      Driftfall{"wenige Punkte Haltefeld frei", 5, 5, 3, {0.7, 0.0}, 8, Hindernis::Asteroid, 7}),
+                      Driftfall{"wenige Punkte Ziel besetzt", 5, 5, 3, {0.7}, 8, Hindernis::Asteroid, 5},
+                      Driftfall{"wenige Punkte weites Ziel besetzt", 5, 5, 3, {0.8}, 9, Hindernis::Container, 5},
+                      Driftfall{"wenige Punkte Ziel und Haltefeld frei", 5, 5, 3, {0.7, 0.0}, 9, Hindernis::Asteroid, 7}),
     fallname<Driftfall>);
 
 TEST_F(GegnerTest, EineTreibendeFirmeneinheitNimmtIhrenMarkerMit)

@@ -80,6 +80,41 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Zielsuche,
                                            Suchfall{"nicht feindlich ist nie Kandidat", 8, 20, 0, true, 100}),
                          fallname<Suchfall>);
 
+struct Startseitenfall {
+    const char* name;
+    int alienSlot;
+    const char* angegriffen;
+};
+
+class Startseite : public GegnerTest, public ::testing::WithParamInterface<Startseitenfall> {};
+
+TEST_P(Startseite, DieSucheBeginntNachDerSeiteDieDerFeindtestMeldet)
+{
+    const Startseitenfall& f = GetParam();
+    // A pirate that cannot move, with a laser, between the company's unit (slot 1) in cell 42 and an
+    // alien in cell 46; both are hostile and within reach, and either would be taken.
+    einheit(kPiraten, 1, 44, 29, 0, 20);
+    waffen(kPiraten, 1, {"Laser"});
+    einheit(kFirma, 1, 42, 5, 0, 10);
+    einheit(partei::Alien, f.alienSlot, 46, einheitentyp::AlienSchiff, 0, 10);
+    feinde(kFirma, kPiraten);
+    feinde(partei::Alien, kPiraten);
+    // The search starts at cell 42; the laser misses.
+    random.script({0.1405, 0.99});
+    runde(kPiraten);
+    ASSERT_FALSE(anzeige.log.empty());
+    EXPECT_EQ(anzeige.log.front(), f.angegriffen);
+}
+
+// The test for hostile units looks the slot number of cell 42 up among every side's units, the aliens
+// first: when the alien shares the company's slot number it reports the aliens, and the search tries
+// the company's unit in cell 42 first. Otherwise it reports the company, and the search goes on past
+// cell 42 to the alien.
+INSTANTIATE_TEST_SUITE_P(Faelle, Startseite,
+                         ::testing::Values(Startseitenfall{"Alien mit gleicher Slotnummer", 1, "Attackiert Nova AG"},
+                                           Startseitenfall{"Alien mit anderer Slotnummer", 2, "Attackiert Alien"}),
+                         fallname<Startseitenfall>);
+
 TEST_F(GegnerTest, ImAbstandDerKleinstenReichweiteGehtEsAufsZielfeldUndWirdAbgedraengt)
 {
     // Within range on both axes: the destination is the target's own cell.
@@ -111,6 +146,26 @@ TEST_F(GegnerTest, ImAbstandDerKleinstenReichweiteGehtEsAufsZielfeldUndWirdAbged
     EXPECT_EQ(k->Feldladung[container][ware::Stahl], 150);
     EXPECT_EQ(k->SlotSchiff[container], 0);
     EXPECT_TRUE(anzeige.log.empty());
+}
+
+TEST_F(GegnerTest, WerAnrueckendHochAusweichtBehaeltDenBlickSeinesLetztenSeitenschritts)
+{
+    // Moving right to the smallest range, the pirate ends on a taken cell; a side-step left finds a
+    // container, one up a free cell. It faces left as after the step left (a retreating unit would
+    // face the way it moved).
+    einheit(kPiraten, 1, zelle(6, 7), 29, 5, 20);
+    waffen(kPiraten, 1, {"Laser"});
+    k->HatGefeuert[kPiraten][1] = true;
+    einheit(kFirma, 1, zelle(11, 7), 5, 3, 10);
+    einheit(kMilitaer, 1, zelle(9, 7), 19, 0, 20);
+    feinde(kFirma, kPiraten);
+    k->Image1[zelle(8, 7)].Bild = bild::Container;
+    random.script({0.0, 0.9, 0.0});
+    runde(kPiraten);
+    const int ende = zelle(8, 6);
+    ASSERT_EQ(zelleVon(kPiraten, 1), ende);
+    EXPECT_TRUE(k->Blickrichtung[ende]);
+    EXPECT_EQ(k->Image1[ende].Bild, 30);
 }
 
 TEST_F(GegnerTest, MarkerFolgtDerFirmeneinheit)
