@@ -464,22 +464,17 @@ TEST(Spielstanddatei, ReaderTakesEveryNumberFormBlanksAndQuotedCommas)
 TEST(Spielstanddatei, ControlCharactersInATextAreWrittenAsBlanks)
 {
     Stand s = neuesSpiel(1);
-    s->FirmenName[1] = "A\tB\x01" "C\rD\nE\x7F";
-    const std::string daten = spielstanddatei::schreiben(*s);
-    EXPECT_EQ(zeilen(daten)[kZeileSatz12 - 1], "\"A B C D E \"");
-    Stand geladen = neuerStand();
-    const auto fehler = spielstanddatei::lesen(daten, *geladen);
-    ASSERT_FALSE(fehler) << fehler->text();
-    EXPECT_EQ(geladen->FirmenName[1], "A B C D E ");
-
-    // So are the control characters of the five bytes Windows-1252 leaves free.
-    s->FirmenName[1] = "A\xC2\x81" "B\xC2\x8D" "C\xC2\x8F" "D\xC2\x90" "E\xC2\x9D";
-    const std::string frei = spielstanddatei::schreiben(*s);
-    EXPECT_EQ(zeilen(frei)[kZeileSatz12 - 1], "\"A B C D E \"");
-    Stand geladenFrei = neuerStand();
-    const auto fehlerFrei = spielstanddatei::lesen(frei, *geladenFrei);
-    ASSERT_FALSE(fehlerFrei) << fehlerFrei->text();
-    EXPECT_EQ(geladenFrei->FirmenName[1], "A B C D E ");
+    // Those below a blank and DEL, and those of the five bytes Windows-1252 leaves free.
+    for (const char* name : {"A\tB\x01" "C\rD\nE\x7F", "A\xC2\x81" "B\xC2\x8D" "C\xC2\x8F" "D\xC2\x90" "E\xC2\x9D"}) {
+        SCOPED_TRACE(name);
+        s->FirmenName[1] = name;
+        const std::string daten = spielstanddatei::schreiben(*s);
+        EXPECT_EQ(zeilen(daten)[kZeileSatz12 - 1], "\"A B C D E \"");
+        Stand geladen = neuerStand();
+        const auto fehler = spielstanddatei::lesen(daten, *geladen);
+        ASSERT_FALSE(fehler) << fehler->text();
+        EXPECT_EQ(geladen->FirmenName[1], "A B C D E ");
+    }
 }
 
 TEST(Spielstanddatei, TextIsReadAsUtf8WhenTheFileIsValidUtf8AndAsWindows1252Otherwise)
