@@ -148,7 +148,11 @@ bool istTemporaerName(std::string_view name, std::string_view ziel, std::size_t 
         return false;
     }
     const std::size_t punkt = name.rfind(kTemporaer, strich);
-    if (punkt == std::string_view::npos || !nurZiffern(name.substr(punkt + kTemporaer.size(), strich - punkt - kTemporaer.size()))) {
+    if (punkt == std::string_view::npos) {
+        return false;
+    }
+    const std::size_t prozess = punkt + kTemporaer.size();
+    if (!nurZiffern(name.substr(prozess, strich - prozess))) {
         return false;
     }
     return name.substr(0, punkt) == temporaerStamm(ziel, name.size() - punkt, grenze);

@@ -383,7 +383,8 @@ TEST_F(Dateiersetzen, SavesOfSeveralProcessesToOneFileAllSucceedAndTheFileIsAlwa
                     ++fehler;
                 }
                 std::string daten;
-                if (spielstanddatei::dateiLesen(ziel, daten) || std::find(spiele.begin(), spiele.end(), daten) == spiele.end()) {
+                if (spielstanddatei::dateiLesen(ziel, daten) ||
+                    std::find(spiele.begin(), spiele.end(), daten) == spiele.end()) {
                     ++fehler;
                 }
             }
@@ -426,9 +427,12 @@ TEST_F(Dateiersetzen, ASaveToALinkReplacesTheFileItStandsForAndTheLinkStays)
          "andere/echt.svs", true},
         // The second link lies in a linked folder: its ".." is the real folder's parent.
         {"a link in a linked folder",
-         {{"zeiger", "andere/tief"}, {"spiele/auto.svs", "../zeiger/weiter.svs"}, {"andere/tief/weiter.svs", "../echt.svs"}},
+         {{"zeiger", "andere/tief"},
+          {"spiele/auto.svs", "../zeiger/weiter.svs"},
+          {"andere/tief/weiter.svs", "../echt.svs"}},
          "andere/echt.svs", true},
-        {"dangling: the file it points to is created", {{"spiele/auto.svs", "../andere/neu.svs"}}, "andere/neu.svs", false},
+        {"dangling: the file it points to is created", {{"spiele/auto.svs", "../andere/neu.svs"}}, "andere/neu.svs",
+         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);
@@ -488,13 +492,17 @@ TEST_F(Dateiersetzen, TheLongestNamesTheFolderTakesAreSavedAndLoaded)
 {
     const std::size_t laengste = static_cast<std::size_t>(::pathconf(ordner_.c_str(), _PC_NAME_MAX));
     ASSERT_GE(laengste, 255u);
-    std::string zweiBytes;
-    while (zweiBytes.size() + 2 + 4 <= laengste) {
-        zweiBytes += "ä";
+    const std::string endung = ".svs";
+    const std::string umlaut = "ä";
+    std::string umlaute;
+    while (umlaute.size() + umlaut.size() + endung.size() <= laengste) {
+        umlaute += umlaut;
     }
+    // Of one-byte letters the longest and one nine bytes shorter (255 and 246 here); of two-byte letters,
+    // alone and after a one-byte letter, so that the cut of the temporary name falls inside a letter.
     const std::vector<std::string> namen = {
-        std::string(laengste - 9 - 4, 's') + ".svs", std::string(laengste - 4, 's') + ".svs",
-        zweiBytes + ".svs", "a" + zweiBytes + ".svs",
+        std::string(laengste - 9 - endung.size(), 's') + endung, std::string(laengste - endung.size(), 's') + endung,
+        umlaute + endung, "a" + umlaute + endung,
     };
     const std::string spiel = gespeichertesSpiel(1);
     for (const std::string& name : namen) {
