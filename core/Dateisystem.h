@@ -41,15 +41,22 @@ public:
 };
 
 // The name of this process's temporary file number `nummer` for `pfad`, beside it so that the rename
-// stays on the same file system: "<pfad>.tmp<process id>-<nummer>".
+// stays on the same file system: "<pfad>.tmp<process id>-<nummer>". Where that is longer than the
+// folder takes a name, the name of `pfad` keeps only its beginning, cut at a letter, followed by "~"
+// and eight hexadecimal digits of the whole name, so that the temporary name fits wherever the name
+// itself does.
 std::string temporaerName(const std::string& pfad, int nummer);
 
 // Writes `daten` to `pfad`: first into a new temporary file beside it, which replaces `pfad` only
 // when every byte is on the disk, so a failed write never damages the file that was there and leaves
-// no temporary file. The new file keeps the permission bits of the file it replaces, and the folder is
-// synced after the rename. Leftovers of the game's own temporary files for `pfad` (of a save that was
-// killed) go first. A write beyond the process's file-size limit fails like a full disk, never by a
-// signal. On a fault the reason as the player reads it.
+// no temporary file. Where `pfad` is a link, the file at the end of its links is replaced, beside it
+// in its own folder, and the links stay; a link to nothing gets the file it points to. The new file
+// keeps the permission bits of the file it replaces, and the folder is synced after the rename.
+// Leftovers of the game's own temporary files for that file (of a save that was killed) go first; the
+// temporary file of a save that is running is locked from before any other save can see it until after
+// its rename, so saves of several processes to one file never take each other's. A write beyond the
+// process's file-size limit fails like a full disk, never by a signal. On a fault the reason as the
+// player reads it.
 std::optional<std::string> ersetzen(const std::string& pfad, const std::string& daten);
 std::optional<std::string> ersetzen(const std::string& pfad, const std::string& daten, Systemaufrufe& aufrufe);
 

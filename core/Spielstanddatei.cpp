@@ -155,7 +155,7 @@ public:
         for (char c : zeichensatz::nachWindows1252(wert)) {
             if (c == '"') {
                 c = '\'';
-            } else if (zeichensatz::istSteuerzeichen(c)) {
+            } else if (zeichensatz::steht1252FuerSteuerzeichen(c)) {
                 c = ' ';
             }
             ziel_ += c;
@@ -325,7 +325,7 @@ public:
         }
         std::string gelesen = utf8_ ? std::string(inhalt) : zeichensatz::ausWindows1252(inhalt);
         if (!zeichensatz::speicherbarerName(gelesen)) {
-            if (std::any_of(inhalt.begin(), inhalt.end(), zeichensatz::istSteuerzeichen)) {
+            if (zeichensatz::enthaeltSteuerzeichen(gelesen)) {
                 fehler(std::string("Der Text im Feld ") + name + " enthält ein Steuerzeichen.");
             }
             fehler(std::string(name) + ": " + zitat(inhalt) +

@@ -95,12 +95,29 @@ bool darstellbar(char32_t zeichen)
     return std::find(kObereSteuerzeichen.begin(), kObereSteuerzeichen.end(), zeichen) != kObereSteuerzeichen.end();
 }
 
+// A control character: those below a blank, DEL, and the range from 0x80 to 0x9F, of which a saved
+// game can hold the five that Windows-1252 leaves free. Each of them shows nothing, or acts.
+bool steuerzeichen(char32_t zeichen)
+{
+    return zeichen < 0x20 || (zeichen >= 0x7F && zeichen <= 0x9F);
+}
+
+// The character a byte of Windows-1252 stands for.
+char32_t ausByte(std::uint8_t byte)
+{
+    if (byte < 0x80 || byte >= 0xA0) {
+        return byte;
+    }
+    const char32_t zeichen = kObereSteuerzeichen[byte - 0x80];
+    return zeichen != 0 ? zeichen : byte;
+}
+
 // A character that shows nothing in a message box or changes how the text around it shows: the
 // control characters of both ranges, the line and paragraph separators, the marks and overrides of
 // the writing direction, the invisible joiners and the byte-order mark.
 bool unsichtbar(char32_t zeichen)
 {
-    return zeichen < 0x20 || (zeichen >= 0x7F && zeichen <= 0x9F) || (zeichen >= 0x200B && zeichen <= 0x200F) ||
+    return steuerzeichen(zeichen) || (zeichen >= 0x200B && zeichen <= 0x200F) ||
            (zeichen >= 0x2028 && zeichen <= 0x202E) || (zeichen >= 0x2060 && zeichen <= 0x2069) || zeichen == 0xFEFF;
 }
 
@@ -131,8 +148,11 @@ bool zeichenweiseSpeicherbar(std::string_view utf8, bool alsName)
                 return false;
             }
             ++pos;
-        } else if (!darstellbar(naechstesZeichen(utf8, pos))) {
-            return false;
+        } else {
+            const char32_t naechstes = naechstesZeichen(utf8, pos);
+            if (!darstellbar(naechstes) || (alsName && steuerzeichen(naechstes))) {
+                return false;
+            }
         }
     }
     return true;
@@ -188,11 +208,8 @@ std::string ausWindows1252(std::string_view bytes)
         const auto b = static_cast<std::uint8_t>(c);
         if (b < 0x80) {
             ziel += c;
-        } else if (b < 0xA0) {
-            const char32_t zeichen = kObereSteuerzeichen[b - 0x80];
-            alsUtf8(zeichen != 0 ? zeichen : b, ziel);
         } else {
-            alsUtf8(b, ziel);
+            alsUtf8(ausByte(b), ziel);
         }
     }
     return ziel;
@@ -210,10 +227,23 @@ std::size_t zeichenanzahl(std::string_view utf8)
 bool istSteuerzeichen(char c)
 {
     const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F;
+    return b < 0x80 && steuerzeichen(b);
 }
 
 bool speicherbarerName(std::string_view utf8) { return zeichenweiseSpeicherbar(utf8, true); }
+
+bool enthaeltSteuerzeichen(std::string_view utf8)
+{
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (steuerzeichen(naechstesZeichen(utf8, pos))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool steht1252FuerSteuerzeichen(char byte) { return steuerzeichen(ausByte(static_cast<std::uint8_t>(byte))); }
 
 std::string sichtbar(std::string_view utf8, std::size_t hoechstens)
 {

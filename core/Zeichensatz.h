@@ -23,14 +23,23 @@ bool inWindows1252(std::string_view utf8);
 // The number of characters of a UTF-8 text (its bytes that do not continue a character).
 std::size_t zeichenanzahl(std::string_view utf8);
 
-// A byte of the control characters (below a blank, and DEL), which no text of the game holds.
+// A byte of the control characters below a blank, and DEL, which no text of the game holds.
 bool istSteuerzeichen(char c);
 
-// True when a saved game gives the name back exactly: every character is one Windows-1252 has, none
-// is a control character (a line break or a tab would split or change the record it stands in), and
-// it is no longer than kLaengsterName. Company names, design names and unit names are all checked by
-// it, and so is every name a saved game brings in.
+// True when a saved game gives the name back exactly and it shows: every character is one
+// Windows-1252 has, none is a control character (a line break or a tab would split or change the
+// record it stands in, and the characters of the five bytes Windows-1252 leaves free, U+0081, U+008D,
+// U+008F, U+0090 and U+009D, show nothing), and it is no longer than kLaengsterName. Company names,
+// design names and unit names are all checked by it, and so is every name a saved game brings in.
 bool speicherbarerName(std::string_view utf8);
+
+// True when the UTF-8 text holds a control character as speicherbarerName refuses it: below a blank,
+// DEL, or from U+0080 to U+009F.
+bool enthaeltSteuerzeichen(std::string_view utf8);
+
+// True when a byte of Windows-1252 text stands for such a control character: below a blank, DEL, and
+// the five bytes the set leaves free.
+bool steht1252FuerSteuerzeichen(char byte);
 
 // The box that says why such a name cannot be taken.
 std::string namensmeldung(std::string_view name);

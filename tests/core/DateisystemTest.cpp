@@ -1,6 +1,9 @@
 #include "core/Dateisystem.h"
 
+#include "core/Random.h"
+#include "core/Spielstand.h"
 #include "core/Spielstanddatei.h"
+#include "core/Zeichensatz.h"
 #include "tests/support/Dateien.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +19,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +59,16 @@ protected:
         return namen;
     }
 
+    // Everything in the folder and its subfolders, by its path below it; links are not followed.
+    std::set<std::string> alleEintraege() const
+    {
+        std::set<std::string> namen;
+        for (const auto& eintrag : fs::recursive_directory_iterator(ordner_)) {
+            namen.insert(eintrag.path().lexically_relative(ordner_).string());
+        }
+        return namen;
+    }
+
     static unsigned rechte(const std::string& datei)
     {
         struct stat info {};
@@ -82,10 +97,13 @@ public:
     int umbenennen(const std::string& alt, const std::string& neu) override
     {
         aufrufe.push_back("umbenennen");
+        umbenannt.emplace_back(alt, neu);
         return Systemaufrufe::umbenennen(alt, neu);
     }
 
     std::vector<std::string> aufrufe;
+    // Each rename's old and new name.
+    std::vector<std::pair<std::string, std::string>> umbenannt;
 };
 
 // The real system calls, except that one of them fails with an errno.
@@ -323,6 +341,217 @@ TEST_F(Dateiersetzen, ALinkLoopIsNamedWhenSavingAndLoading)
     const auto laden = spielstanddatei::dateiLesen(pfad("schleife"), daten);
     ASSERT_TRUE(laden);
     EXPECT_EQ(laden->text(), "Die Datei kann nicht geöffnet werden. " + satz);
+}
+
+// A saved game of its own for each number: the state every load starts from, with that much money.
+std::string gespeichertesSpiel(int nummer)
+{
+    auto s = std::make_unique<Spielstand>();
+    Random zufall;
+    spielstanddatei::grundlage(*s, zufall);
+    s->Geldmittel[1] = 1000 + nummer;
+    return spielstanddatei::schreiben(*s);
+}
+
+// The game started twice, both saving to the same file (the autosave): saves of several processes at
+// once, each saving its own game many times. Every save succeeds, the file is always one whole game,
+// and no temporary file stays.
+TEST_F(Dateiersetzen, SavesOfSeveralProcessesToOneFileAllSucceedAndTheFileIsAlwaysOneWholeGame)
+{
+    constexpr int kProzesse = 3;
+    constexpr int kSpeicherungen = 300;
+    std::vector<std::string> spiele;
+    for (int k = 0; k < kProzesse; ++k) {
+        spiele.push_back(gespeichertesSpiel(k));
+    }
+    const std::string ziel = pfad(spielstanddatei::kAutoDatei);
+    // The processes start together when the pipe closes.
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> kinder;
+    for (int k = 0; k < kProzesse; ++k) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            ::close(start[1]);
+            char zeichen = 0;
+            static_cast<void>(::read(start[0], &zeichen, 1));
+            // The exit status counts the failed saves and the times the file was no whole game.
+            int fehler = 0;
+            for (int n = 0; n < kSpeicherungen; ++n) {
+                if (dateisystem::ersetzen(ziel, spiele[static_cast<std::size_t>(k)])) {
+                    ++fehler;
+                }
+                std::string daten;
+                if (spielstanddatei::dateiLesen(ziel, daten) ||
+                    std::find(spiele.begin(), spiele.end(), daten) == spiele.end()) {
+                    ++fehler;
+                }
+            }
+            ::_exit(std::min(fehler, 255));
+        }
+        kinder.push_back(kind);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t kind : kinder) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves or broken files of process " << kind;
+    }
+    auto geladen = std::make_unique<Spielstand>();
+    Random zufall;
+    const auto fehler = spielstanddatei::laden(ziel, *geladen, zufall);
+    EXPECT_FALSE(fehler) << fehler->text();
+    EXPECT_EQ(dateien(), std::set<std::string>{spielstanddatei::kAutoDatei});
+}
+
+// A save under a name that is a link writes the file the link stands for, through any chain of links,
+// each relative one read from its own folder. The links stay, the file keeps its permissions, its
+// temporary file is beside it, and nothing else is left behind.
+TEST_F(Dateiersetzen, ASaveToALinkReplacesTheFileItStandsForAndTheLinkStays)
+{
+    struct Fall {
+        const char* wie;
+        std::vector<std::pair<std::string, std::string>> links;   // where, and what it says
+        std::string datei;                                        // the file the saved name stands for
+        bool vorhanden;
+    };
+    const std::string absolut = (ordner_ / "andere" / "echt.svs").string();
+    const std::vector<Fall> faelle = {
+        {"beside its file", {{"spiele/auto.svs", "echt.svs"}}, "spiele/echt.svs", true},
+        {"absolute, into another folder", {{"spiele/auto.svs", absolut}}, "andere/echt.svs", true},
+        {"relative, into another folder", {{"spiele/auto.svs", "../andere/echt.svs"}}, "andere/echt.svs", true},
+        {"a chain of links", {{"spiele/auto.svs", "kette.svs"}, {"spiele/kette.svs", "../andere/echt.svs"}},
+         "andere/echt.svs", true},
+        // The second link lies in a linked folder: its ".." is the real folder's parent.
+        {"a link in a linked folder",
+         {{"zeiger", "andere/tief"},
+          {"spiele/auto.svs", "../zeiger/weiter.svs"},
+          {"andere/tief/weiter.svs", "../echt.svs"}},
+         "andere/echt.svs", true},
+        {"dangling: the file it points to is created", {{"spiele/auto.svs", "../andere/neu.svs"}}, "andere/neu.svs",
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        fs::remove_all(ordner_);
+        fs::create_directories(ordner_ / "spiele");
+        fs::create_directories(ordner_ / "andere" / "tief");
+        std::set<std::string> erwartet = {"spiele", "andere", "andere/tief", f.datei};
+        for (const auto& [wo, text] : f.links) {
+            fs::create_symlink(text, ordner_ / wo);
+            erwartet.insert(wo);
+        }
+        if (f.vorhanden) {
+            dateiSchreiben(ordner_ / f.datei, kAlt);
+            fs::permissions(ordner_ / f.datei, static_cast<fs::perms>(0640));
+        }
+
+        Protokoll protokoll;
+        const auto fehler = dateisystem::ersetzen(pfad("spiele/auto.svs"), kNeu, protokoll);
+        ASSERT_FALSE(fehler) << *fehler;
+        EXPECT_EQ(dateiInhalt(ordner_ / f.datei), kNeu);
+        if (f.vorhanden) {
+            EXPECT_EQ(rechte(pfad(f.datei)), 0640u);
+        }
+        for (const auto& [wo, text] : f.links) {
+            ASSERT_TRUE(fs::is_symlink(ordner_ / wo)) << wo;
+            EXPECT_EQ(fs::read_symlink(ordner_ / wo).string(), text) << wo;
+        }
+        ASSERT_EQ(protokoll.umbenannt.size(), 1u);
+        const fs::path ordnerDerDatei = (ordner_ / f.datei).parent_path();
+        EXPECT_TRUE(fs::equivalent(fs::path(protokoll.umbenannt[0].first).parent_path(), ordnerDerDatei))
+            << protokoll.umbenannt[0].first;
+        EXPECT_TRUE(fs::equivalent(fs::path(protokoll.umbenannt[0].second).parent_path(), ordnerDerDatei))
+            << protokoll.umbenannt[0].second;
+        EXPECT_EQ(alleEintraege(), erwartet);
+    }
+
+    // Links in a circle: the sentence for a link loop, and the links stay as they were.
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_);
+    fs::create_symlink("schleife.svs", ordner_ / "schleife.svs");
+    fs::create_symlink("b.svs", ordner_ / "a.svs");
+    fs::create_symlink("a.svs", ordner_ / "b.svs");
+    for (const char* name : {"schleife.svs", "a.svs"}) {
+        SCOPED_TRACE(name);
+        const auto fehler = dateisystem::ersetzen(pfad(name), kNeu);
+        ASSERT_TRUE(fehler);
+        EXPECT_NE(fehler->find(dateisystem::systemGrund(ELOOP)), std::string::npos) << *fehler;
+        EXPECT_EQ(dateien(), (std::set<std::string>{"schleife.svs", "a.svs", "b.svs"}));
+        EXPECT_TRUE(fs::is_symlink(ordner_ / name));
+    }
+}
+
+// Names as long as the folder takes them (255 bytes here), of one-byte and of two-byte letters: each
+// saves and loads. The temporary name fits as well, cut at a letter, and the clean-up after a killed
+// save still takes only the leftovers of that name, not those of a name that begins the same.
+TEST_F(Dateiersetzen, TheLongestNamesTheFolderTakesAreSavedAndLoaded)
+{
+    const std::size_t laengste = static_cast<std::size_t>(::pathconf(ordner_.c_str(), _PC_NAME_MAX));
+    ASSERT_GE(laengste, 255u);
+    const std::string endung = ".svs";
+    const std::string umlaut = "ä";
+    std::string umlaute;
+    while (umlaute.size() + umlaut.size() + endung.size() <= laengste) {
+        umlaute += umlaut;
+    }
+    // Of one-byte letters the longest and one nine bytes shorter (255 and 246 here); of two-byte letters,
+    // alone and after a one-byte letter, so that the cut of the temporary name falls inside a letter.
+    const std::vector<std::string> namen = {
+        std::string(laengste - 9 - endung.size(), 's') + endung, std::string(laengste - endung.size(), 's') + endung,
+        umlaute + endung, "a" + umlaute + endung,
+    };
+    const std::string spiel = gespeichertesSpiel(1);
+    for (const std::string& name : namen) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), laengste);
+        const auto fehler = dateisystem::ersetzen(pfad(name), spiel);
+        ASSERT_FALSE(fehler) << *fehler;
+        auto geladen = std::make_unique<Spielstand>();
+        Random zufall;
+        const auto laden = spielstanddatei::laden(pfad(name), *geladen, zufall);
+        EXPECT_FALSE(laden) << laden->text();
+        EXPECT_TRUE(dateiInhalt(pfad(name)) == spiel);
+        EXPECT_EQ(dateien(), std::set<std::string>{name});
+        for (const int nummer : {0, 99}) {
+            const std::string temporaer = fs::path(dateisystem::temporaerName(pfad(name), nummer)).filename().string();
+            EXPECT_LE(temporaer.size(), laengste) << temporaer;
+            EXPECT_TRUE(zeichensatz::istUtf8(temporaer)) << temporaer;
+        }
+        fs::remove(pfad(name));
+    }
+
+    // Two names that differ only in their last letters leave leftovers under names that begin alike.
+    const std::string erster = std::string(laengste - 5, 'k') + "1.svs";
+    const std::string zweiter = std::string(laengste - 5, 'k') + "2.svs";
+    std::vector<std::string> reste;
+    for (const std::string& name : {erster, zweiter}) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            Abbruch abbruch;
+            dateisystem::ersetzen(pfad(name), kNeu, abbruch);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const std::string kennung = ".tmp" + std::to_string(kind) + "-";
+        for (const std::string& datei : dateien()) {
+            if (datei.find(kennung) != std::string::npos) {
+                reste.push_back(datei);
+            }
+        }
+    }
+    ASSERT_EQ(reste.size(), 2u);
+    ASSERT_EQ(dateien(), (std::set<std::string>{reste[0], reste[1]}));
+    ASSERT_FALSE(dateisystem::ersetzen(pfad(erster), kNeu));
+    EXPECT_EQ(dateien(), (std::set<std::string>{erster, reste[1]}));
+    ASSERT_FALSE(dateisystem::ersetzen(pfad(zweiter), kNeu));
+    EXPECT_EQ(dateien(), (std::set<std::string>{erster, zweiter}));
 }
 
 } // namespace

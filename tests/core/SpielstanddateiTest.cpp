@@ -464,13 +464,17 @@ TEST(Spielstanddatei, ReaderTakesEveryNumberFormBlanksAndQuotedCommas)
 TEST(Spielstanddatei, ControlCharactersInATextAreWrittenAsBlanks)
 {
     Stand s = neuesSpiel(1);
-    s->FirmenName[1] = "A\tB\x01" "C\rD\nE\x7F";
-    const std::string daten = spielstanddatei::schreiben(*s);
-    EXPECT_EQ(zeilen(daten)[kZeileSatz12 - 1], "\"A B C D E \"");
-    Stand geladen = neuerStand();
-    const auto fehler = spielstanddatei::lesen(daten, *geladen);
-    ASSERT_FALSE(fehler) << fehler->text();
-    EXPECT_EQ(geladen->FirmenName[1], "A B C D E ");
+    // Those below a blank and DEL, and those of the five bytes Windows-1252 leaves free.
+    for (const char* name : {"A\tB\x01" "C\rD\nE\x7F", "A\xC2\x81" "B\xC2\x8D" "C\xC2\x8F" "D\xC2\x90" "E\xC2\x9D"}) {
+        SCOPED_TRACE(name);
+        s->FirmenName[1] = name;
+        const std::string daten = spielstanddatei::schreiben(*s);
+        EXPECT_EQ(zeilen(daten)[kZeileSatz12 - 1], "\"A B C D E \"");
+        Stand geladen = neuerStand();
+        const auto fehler = spielstanddatei::lesen(daten, *geladen);
+        ASSERT_FALSE(fehler) << fehler->text();
+        EXPECT_EQ(geladen->FirmenName[1], "A B C D E ");
+    }
 }
 
 TEST(Spielstanddatei, TextIsReadAsUtf8WhenTheFileIsValidUtf8AndAsWindows1252Otherwise)
@@ -746,6 +750,13 @@ TEST(Spielstanddatei, DamagedFilesAreRefusedWithTheLineAndLeaveTheGameUntouched)
         {"location without quotes", kZeileSatz4, "2 - TARD,\"2 - TARD\",45000", 0, "", kZeileSatz4, "beginnt nicht"},
         {"tab inside a text", kZeileSatz12, "\"Spie\tler1\"", 0, "", kZeileSatz12, "Steuerzeichen"},
         {"control character inside a text", kZeileSatz10, "\"X\x01\",1,74,30,2,8,0", 0, "", kZeileSatz10, "Steuerzeichen"},
+        // The bytes Windows-1252 leaves free are control characters as well, in either character set.
+        {"a byte Windows-1252 leaves free in a company name", kZeileSatz12, "\"Spie\x81ler1\"", 0, "", kZeileSatz12,
+         "Der Text im Feld FirmenName enthält ein Steuerzeichen."},
+        {"a byte Windows-1252 leaves free in a design name", kZeileSatz10, "\"X\x8D\",1,74,30,2,8,0", 0, "", kZeileSatz10,
+         "Der Text im Feld DesignName enthält ein Steuerzeichen."},
+        {"the control character of a free byte in UTF-8", 0, "", 0, "", satz14,
+         "Der Text im Feld SchiffName enthält ein Steuerzeichen.", alsUtf8Mit("\"Einheit 1\"", "\"Einheit\xC2\x9D 1\"")},
         // Texts no longer than the game writes them: a name as long as a name box takes, an item as
         // long as the catalogue's names, a location as long as a route name.
         {"huge company name", kZeileSatz12, "\"" + std::string(2'000'000, 'A') + "\"", 0, "", kZeileSatz12,

@@ -180,6 +180,9 @@ TEST(Firmenname, NamesTheGameCannotKeepAreRefusedWithTheirReason)
         {"\xFF\xFE", Namensfehler::Zeichensatz},
         {"Erste\r\nZeile", Namensfehler::Zeichensatz},
         {"Tab\tFirma", Namensfehler::Zeichensatz},
+        // The control characters of the five bytes Windows-1252 leaves free, which show nothing.
+        {"\xC2\x81", Namensfehler::Zeichensatz},
+        {"Nova\xC2\x9DWerft", Namensfehler::Zeichensatz},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(firmennamePruefen(f.name), f.fehler) << f.name;

@@ -451,6 +451,7 @@ TEST_F(WerftentwurfTest, RefusalsComeInTheirOrderAndWriteNothing)
         {"outside Windows-1252", 1, false, "Micro Drive", "J\xC3\xA4ger \xCE\xA9", Speicherung::Zeichensatz},
         {"emoji", 1, false, "Micro Drive", "\xF0\x9F\x98\x80", Speicherung::Zeichensatz},
         {"pasted line break", 1, false, "Micro Drive", "Sturm\nvogel", Speicherung::Zeichensatz},
+        {"a byte Windows-1252 leaves free", 1, false, "Micro Drive", "\xC2\x90", Speicherung::Zeichensatz},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);

@@ -186,6 +186,7 @@ TEST_F(EinheitenregelnTest, RenamingAndTheCodeWords)
         {"J\xC3\xA4ger \xCE\xA9", Umbenennung::Zeichensatz, alt, 5000, false, false},
         {"\xF0\x9F\x98\x80", Umbenennung::Zeichensatz, alt, 5000, false, false},
         {"Sturm\r\nvogel", Umbenennung::Zeichensatz, alt, 5000, false, false},
+        {"Sturm\xC2\x8Fvogel", Umbenennung::Zeichensatz, alt, 5000, false, false},
         {"J\xC3\xA4ger \xE2\x82\xAC", Umbenennung::Umbenannt, "J\xC3\xA4ger \xE2\x82\xAC", 5000, false, false},
     };
     for (const Fall& f : faelle) {

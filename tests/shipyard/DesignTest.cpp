@@ -333,7 +333,9 @@ TEST_F(DesignTest, DesignOkRefusesNamesASaveCannotKeepWithTheReasonAndPutsTheCur
                                           "werden können. Bitte wählen Sie einen anderen Namen."},
                           Fall{"\xF0\x9F\x98\x80", "Der Name \"\xF0\x9F\x98\x80\" enthält Zeichen, die im Spielstand "
                                                    "nicht gespeichert werden können. Bitte wählen Sie einen anderen "
-                                                   "Namen."}}) {
+                                                   "Namen."},
+                          Fall{"Nova\xC2\x9D", "Der Name \"Nova\xC2\x9D\" enthält Zeichen, die im Spielstand nicht "
+                                               "gespeichert werden können. Bitte wählen Sie einen anderen Namen."}}) {
         design().Text1->setText(QString::fromUtf8(f.name));
         design().Text1->clearFocus();
         design().Command2->setFocus();

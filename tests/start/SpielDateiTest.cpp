@@ -210,6 +210,32 @@ TEST_F(SpielDateiTest, AutosaveRewritesTheFileInTheDataFolderAndNotInTheCurrentO
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 0);
 }
 
+// The autosave kept in another folder through a link: the link stays, and the file it points to is
+// the autosave. A name chosen in the dialog that takes the folder's longest name with its ending saves
+// and loads.
+TEST_F(SpielDateiTest, AnAutosaveThatIsALinkAndANameOfTheLongestLengthAreSavedAndLoaded)
+{
+    const fs::path link = fs::path(platform().dataFolder()) / spielstanddatei::kAutoDatei;
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(pfad("woanders.svs"), link);
+    state().Runde = 7;
+    AutoSpeichern(app());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(dateiInhalt(pfad("woanders.svs")), spielstanddatei::schreiben(state()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
+
+    const std::string ohneEndung(static_cast<std::size_t>(::pathconf(ordner_.c_str(), _PC_NAME_MAX)) - 4, 'L');
+    platform().fileName(pfad(ohneEndung));
+    SpielSpeichern(app());
+    EXPECT_TRUE(platform().boxes.empty());
+    const std::string gespeichert = spielstanddatei::schreiben(state());
+    state().Runde = 8;
+    platform().fileName(pfad(ohneEndung + ".svs"));
+    ASSERT_TRUE(SpielLaden(app()));
+    EXPECT_EQ(spielstanddatei::schreiben(state()), gespeichert);
+    EXPECT_EQ(state().Runde, 7);
+}
+
 TEST_F(SpielDateiTest, CancelledLoadDialogDoesNothing)
 {
     app().start().present();

@@ -223,6 +223,7 @@ TEST_F(StartTest, ARankOrACharacterTheSavedGameLacksIsRefusedWithTheReason)
     const Fall faelle[] = {
         {QStringLiteral("Captain"), "\"Captain\" ist ein Pilotenrang und kann kein Firmenname sein."},
         {QString::fromUtf8("Łódź Transport"), "enthält Zeichen, die im Spielstand nicht gespeichert werden können"},
+        {QString(QChar(0x81)), "enthält Zeichen, die im Spielstand nicht gespeichert werden können"},
     };
     for (const Fall& f : faelle) {
         Start& d = start();
