@@ -103,12 +103,7 @@ void War::Image1_MouseMove(int index)
         List1Slots.clear();
     }
     if (bildDa) {
-        const feldinfo::Einheitentafel tafel = feldinfo::tafel(st, feld_, index, a);
-        faerben(Label4, tafel.farbe);
-        einpassen(Label3, ui::qs(tafel.name), Label4.font().pointSizeF());
-        Label4.setText(ui::qs(tafel.besitzer));
-        Label5.setText(ui::lines(tafel.panzerung));
-        Label6.setText(ui::qs(tafel.pilot));
+        einheitZeigen(feldinfo::tafel(st, feld_, index, a));
         if (feld_.AuswahlFeld == 0) {
             // Any unit's equipment can be looked at this way, a hostile one's too.
             List1.clear();
@@ -136,6 +131,15 @@ void War::Image1_MouseMove(int index)
         Label4.clear();
     }
     feld_.InfoFeld = index;
+}
+
+void War::einheitZeigen(const feldinfo::Einheitentafel& tafel)
+{
+    faerben(Label4, tafel.farbe);
+    einpassen(Label3, ui::qs(tafel.name), Label4.font().pointSizeF());
+    Label4.setText(ui::qs(tafel.besitzer));
+    Label5.setText(ui::lines(tafel.panzerung));
+    Label6.setText(ui::qs(tafel.pilot));
 }
 
 void War::List1_DblClick()
