@@ -34,13 +34,15 @@ const QColor kKartenschrift(20, 24, 36);
 
 // The smallest type a long unit name is shrunk to so that it fits its line.
 constexpr qreal kKleinsteSchrift = 6;
+// The distance of an information line's text from the edges of its card, in pixels.
+constexpr int kEinzug = 4;
 
 // Writes a one-line text, in a smaller type where the label's own is too wide for it.
 void einpassen(QLabel& label, const QString& text, qreal grundgroesse)
 {
     QFont schrift = label.font();
     schrift.setPointSizeF(grundgroesse);
-    const int breite = label.contentsRect().width();
+    const int breite = label.contentsRect().width() - 2 * label.indent();
     while (schrift.pointSizeF() > kKleinsteSchrift && QFontMetrics(schrift).horizontalAdvance(text) > breite) {
         schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
     }
@@ -71,7 +73,7 @@ void War::infoEinrichten()
         pal.setColor(QPalette::Window, kKarte);
         pal.setColor(QPalette::WindowText, kKartenschrift);
         l->setPalette(pal);
-        l->setContentsMargins(4, 0, 4, 0);
+        l->setIndent(kEinzug);
     }
     faerben(Label4, feldinfo::kNeutral);
     connect(&List1, &ui::ClickList::entryDoubleClicked, this, [this] {
