@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,11 +49,7 @@ public:
     void protokollSchreiben(const std::string& zeile) override { log.push_back(zeile); }
     void protokollMarkieren(int index) override { selected = index; }
     void meldungSchreiben(const std::string& zeile) override { messages.push_back(zeile); }
-    void einheitZeigen(const feldinfo::Einheitentafel& tafel) override
-    {
-        panel = tafel;
-        armour = tafel.panzerung;
-    }
+    void einheitZeigen(const feldinfo::Einheitentafel& tafel) override { armour = tafel.panzerung; }
     void nachricht(const std::string& text, const std::string& titel) override { boxes.push_back({text, titel}); }
     void ansichtsmodus() override { ++viewModes; }
     void zurKarte() override { ++maps; }
@@ -65,8 +60,6 @@ public:
     int selected = -1;
     std::vector<std::string> messages;
     std::string armour = "(unchanged)";
-    // The whole information panel as last shown.
-    std::optional<feldinfo::Einheitentafel> panel;
     std::vector<Sound> sounds;
     std::vector<Pause> pauses;
     // Where the hit flash stood during each pause, and what the watched cell showed then.
