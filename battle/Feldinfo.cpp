@@ -89,6 +89,22 @@ Einheitentafel tafel(const Spielstand& s, const Kampffeld& k, int zelle, int akt
     return t;
 }
 
+Einheitentafel trefferTafel(const Spielstand& s, const Kampffeld& k, int zelle)
+{
+    const int a = s.AktuellerSpieler;
+    const int betrachter = a >= partei::ErsteFirma && a <= s.Spieleranzahl ? a : k.KampfSpieler;
+    Einheitentafel t = tafel(s, k, zelle, betrachter);
+    if (!feld::imFeld(zelle)) {
+        return t;
+    }
+    const int o = k.FeldBesitzer[zelle];
+    const int z = k.SlotSchiff[zelle];
+    if (besitzerGueltig(o) && slotGueltig(z) && k.Struktur[o][z] - s.Schaden[o][z] < 1) {
+        t.panzerung.clear();
+    }
+    return t;
+}
+
 std::vector<Eintrag> ausstattung(const Spielstand& s, const Kampffeld& k, int zelle)
 {
     std::vector<Eintrag> liste;

@@ -36,6 +36,12 @@ int typIn(const Spielstand& s, const Kampffeld& k, int zelle);
 // The information of cell `zelle` as company `aktuell` sees it.
 Einheitentafel tafel(const Spielstand& s, const Kampffeld& k, int zelle, int aktuell);
 
+// The information of the unit in cell `zelle` just after a shot hit it: the whole panel as the mouse
+// over that cell would show it to the company at the screen (the current company in its own round, the
+// host while another side plays), so that the armour it reports never stands under another unit's name.
+// The armour line is empty once nothing is left.
+Einheitentafel trefferTafel(const Spielstand& s, const Kampffeld& k, int zelle);
+
 // One item of a weapon list and the equipment slot it stands for.
 struct Eintrag {
     int slot = 0;

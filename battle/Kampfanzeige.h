@@ -1,11 +1,13 @@
 #pragma once
 
+#include "battle/Feldinfo.h"
+
 #include <string>
 
 // What the other sides' combat rounds show on the battle screen and wait for. The rounds change the
 // field's model (cells, pictures, markers, the hit flash) themselves and ask the screen to show it;
-// the battle log, the message list, the armour line, sounds, pauses, message boxes and the ways off
-// the screen are the screen's. The battle screen implements it; tests and benchmarks use doubles.
+// the battle log, the message list, the information panel, sounds, pauses, message boxes and the ways
+// off the screen are the screen's. The battle screen implements it; tests and benchmarks use doubles.
 class Kampfanzeige {
 public:
     // The waits of the battle actions that have a length of their own.
@@ -29,8 +31,9 @@ public:
     virtual void protokollMarkieren(int index) = 0;
     // A line in the screen's message list.
     virtual void meldungSchreiben(const std::string& zeile) = 0;
-    // The armour line of the information panel ("\r\n" breaks the line; empty clears it).
-    virtual void panzerungZeigen(const std::string& text) = 0;
+    // The information panel describes one unit: its name, its owner in the colour of the relation, its
+    // armour ("\r\n" breaks the line) and its pilot; an empty line is cleared.
+    virtual void einheitZeigen(const feldinfo::Einheitentafel& tafel) = 0;
     // A message box with an OK button; an empty title is the application's.
     virtual void nachricht(const std::string& text, const std::string& titel) = 0;
 

@@ -1,5 +1,6 @@
 #include "battle/Spielerkampf.h"
 
+#include "battle/Feldinfo.h"
 #include "battle/Kampffeld.h"
 #include "battle/Spieleranzeige.h"
 #include "battle/Verlust.h"
@@ -237,11 +238,7 @@ void Spielerkampf::feuern(int ziel, const std::vector<Waffenwahl>& waffen)
             k_.Image2.Top = -1000;
             anzeige_.protokollSchreiben(name + " " + zahlen::Str(static_cast<long long>(chance)) + "% HIT");
             schadenZufuegen(o, z, werte.schaden);
-            const int rest = k_.Struktur[o][z] - s_.Schaden[o][z];
-            std::string panzerung = "Panzerung";
-            panzerung.append(meldung::Zeilenende).append(zahlen::Str(static_cast<long long>(rest)));
-            panzerung.append(" / ").append(zahlen::Str(static_cast<long long>(k_.Struktur[o][z])));
-            anzeige_.panzerungZeigen(rest >= 1 ? panzerung : std::string());
+            anzeige_.einheitZeigen(feldinfo::trefferTafel(s_, k_, ziel));
         } else {
             anzeige_.protokollSchreiben(name + " " + zahlen::Str(static_cast<long long>(chance)) + "% MISS");
         }

@@ -130,7 +130,8 @@ public:
     void protokollSchreiben(const std::string& zeile) override;
     void protokollMarkieren(int index) override;
     void meldungSchreiben(const std::string& zeile) override;
-    void panzerungZeigen(const std::string& text) override;
+    // The unit information on the labels, for the unit under the mouse and a unit hit (WarInfo.cpp).
+    void einheitZeigen(const feldinfo::Einheitentafel& tafel) override;
     void nachricht(const std::string& text, const std::string& titel) override;
     void ansichtsmodus() override;
     void zurKarte() override;

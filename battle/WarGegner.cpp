@@ -46,8 +46,6 @@ void War::protokollMarkieren(int index) { List2.setCurrentRow(index); }
 
 void War::meldungSchreiben(const std::string& zeile) { List3.addItem(ui::qs(zeile)); }
 
-void War::panzerungZeigen(const std::string& text) { Label5.setText(ui::lines(text)); }
-
 void War::nachricht(const std::string& text, const std::string& titel)
 {
     host_.platform().messageBox(text, ui::Buttons::Ok, titel);

@@ -34,13 +34,15 @@ const QColor kKartenschrift(20, 24, 36);
 
 // The smallest type a long unit name is shrunk to so that it fits its line.
 constexpr qreal kKleinsteSchrift = 6;
+// The distance of an information line's text from the edges of its card, in pixels.
+constexpr int kEinzug = 4;
 
 // Writes a one-line text, in a smaller type where the label's own is too wide for it.
 void einpassen(QLabel& label, const QString& text, qreal grundgroesse)
 {
     QFont schrift = label.font();
     schrift.setPointSizeF(grundgroesse);
-    const int breite = label.contentsRect().width();
+    const int breite = label.contentsRect().width() - 2 * label.indent();
     while (schrift.pointSizeF() > kKleinsteSchrift && QFontMetrics(schrift).horizontalAdvance(text) > breite) {
         schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
     }
@@ -71,7 +73,7 @@ void War::infoEinrichten()
         pal.setColor(QPalette::Window, kKarte);
         pal.setColor(QPalette::WindowText, kKartenschrift);
         l->setPalette(pal);
-        l->setContentsMargins(4, 0, 4, 0);
+        l->setIndent(kEinzug);
     }
     faerben(Label4, feldinfo::kNeutral);
     connect(&List1, &ui::ClickList::entryDoubleClicked, this, [this] {
@@ -103,12 +105,7 @@ void War::Image1_MouseMove(int index)
         List1Slots.clear();
     }
     if (bildDa) {
-        const feldinfo::Einheitentafel tafel = feldinfo::tafel(st, feld_, index, a);
-        faerben(Label4, tafel.farbe);
-        einpassen(Label3, ui::qs(tafel.name), Label4.font().pointSizeF());
-        Label4.setText(ui::qs(tafel.besitzer));
-        Label5.setText(ui::lines(tafel.panzerung));
-        Label6.setText(ui::qs(tafel.pilot));
+        einheitZeigen(feldinfo::tafel(st, feld_, index, a));
         if (feld_.AuswahlFeld == 0) {
             // Any unit's equipment can be looked at this way, a hostile one's too.
             List1.clear();
@@ -136,6 +133,15 @@ void War::Image1_MouseMove(int index)
         Label4.clear();
     }
     feld_.InfoFeld = index;
+}
+
+void War::einheitZeigen(const feldinfo::Einheitentafel& tafel)
+{
+    faerben(Label4, tafel.farbe);
+    einpassen(Label3, ui::qs(tafel.name), Label4.font().pointSizeF());
+    Label4.setText(ui::qs(tafel.besitzer));
+    Label5.setText(ui::lines(tafel.panzerung));
+    Label6.setText(ui::qs(tafel.pilot));
 }
 
 void War::List1_DblClick()

@@ -1,5 +1,6 @@
 #include "battle_ai/Gegnerrunde.h"
 
+#include "battle/Feldinfo.h"
 #include "battle/Kampffeld.h"
 #include "battle/Kampfregeln.h"
 #include "battle/Kampfanzeige.h"
@@ -178,13 +179,7 @@ Gegnerrunde::Schuss Gegnerrunde::schiessen(int k, gegnerwaffen::Werte werte, int
         std::int16_t& schaden = s_.Schaden[o][z];
         schaden = static_cast<std::int16_t>(
             std::min<int>(schaden + werte.schaden, std::numeric_limits<std::int16_t>::max()));
-        const int rest = k_.Struktur[o][z] - schaden;
-        std::string panzerung;
-        if (rest >= 1) {
-            panzerung.append("Panzerung").append(meldung::Zeilenende).append(zahl(rest));
-            panzerung.append(" / ").append(zahl(k_.Struktur[o][z]));
-        }
-        anzeige_.panzerungZeigen(panzerung);
+        anzeige_.einheitZeigen(feldinfo::trefferTafel(s_, k_, ziel));
         anzeige_.feldZeigen();
     } else {
         anzeige_.protokollSchreiben(name + " " + zahl(treffer) + "% MISS");

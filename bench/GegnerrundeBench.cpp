@@ -39,7 +39,7 @@ public:
     }
     void protokollMarkieren(int) override {}
     void meldungSchreiben(const std::string&) override {}
-    void panzerungZeigen(const std::string&) override {}
+    void einheitZeigen(const feldinfo::Einheitentafel&) override {}
     void nachricht(const std::string&, const std::string&) override {}
     void ansichtsmodus() override {}
     void zurKarte() override {}

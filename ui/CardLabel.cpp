@@ -10,7 +10,7 @@ void CardLabel::paintEvent(QPaintEvent* event)
 {
     if (!text().isEmpty()) {
         QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.fillRect(contentsRect(), palette().color(QPalette::Window));
     }
     QLabel::paintEvent(event);
 }

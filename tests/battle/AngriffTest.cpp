@@ -71,6 +71,26 @@ TEST_F(AngriffTest, TrefferUndFehlschussImProtokoll)
     EXPECT_EQ(war().feld().Image1[kStart - 1].BorderStyle, 1);
 }
 
+// The panel showed the player's own ship when he fired: the hit rewrites it whole for the target, as
+// the mouse over the target shows it.
+TEST_F(AngriffTest, NachDemTrefferBeschreibtDieTafelDasZielGanz)
+{
+    kampf({"Laser"});
+    state().SchiffName[5][1] = "Korsar";
+    const auto tafel = [this] {
+        const War& w = war();
+        return ui::ss(w.Label3.text()) + "|" + ui::ss(w.Label4.text()) + "|" + ui::ss(w.Label5.text()) + "|" +
+               ui::ss(w.Label6.text());
+    };
+    war().Image1_MouseMove(kStart);
+    ASSERT_EQ(tafel(), "Einheit 1|Nova AG|Panzerung\n 30 /  30|[Rekrut Erf. 0]");
+    random().script({0.5});
+    war().Image1_MouseDown(kStart + 2, kLinks);
+    ASSERT_EQ(state().Schaden[5][1], 2);
+    EXPECT_EQ(tafel(), "Korsar|Piraten-Clan|Panzerung\n 8 /  10|");
+    EXPECT_EQ(war().Label4.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
 TEST_F(AngriffTest, TrefferchanceNachPilotUndAusweichen)
 {
     struct Fall {

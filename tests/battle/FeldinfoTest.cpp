@@ -1,10 +1,13 @@
 #include "battle/Feldinfo.h"
 
 #include "battle/Kampffeld.h"
+#include "core/Spielstand.h"
+#include "core/Typen.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,70 @@ TEST(FeldinfoTest, ShotsLeftText)
         SCOPED_TRACE(f.text);
         EXPECT_EQ(feldinfo::schussText(f.name, f.munition, f.abgefeuert), f.text);
     }
+}
+
+// A shot's target is described whole, as the mouse over it would describe it to the company at the
+// screen: the current company in its own round, the host (company 1) while any other side plays.
+TEST(FeldinfoTest, TheHitTargetIsDescribedWholeForTheCompanyAtTheScreen)
+{
+    auto s = std::make_unique<Spielstand>();
+    auto k = std::make_unique<Kampffeld>();
+    s->Spieleranzahl = 2;
+    s->FirmenName = {"Alien", "Nova AG", "Orbital GmbH", "Sternfracht", "Kolonial KG", "Piraten-Clan", "Militär"};
+    k->KampfSpieler = 1;
+    const int schiff = feld::zelle(5, 5);
+    const int pirat = feld::zelle(6, 5);
+    const auto stellen = [&](int zelle, int besitzer, int typ, const char* name) {
+        s->SchiffTyp[besitzer][1] = static_cast<std::uint8_t>(typ);
+        s->SchiffName[besitzer][1] = name;
+        s->SchiffGefecht[besitzer][1] = 5;
+        k->Image1[zelle].Bild = typ;
+        k->FeldBesitzer[zelle] = static_cast<std::uint8_t>(besitzer);
+        k->SlotSchiff[zelle] = 1;
+        k->Struktur[besitzer][1] = 50;
+        s->Schaden[besitzer][1] = 23;
+    };
+    stellen(schiff, 1, 5, "Falke");
+    s->SchiffPilot[1][1] = "Captain";
+    stellen(pirat, partei::Piraten, 29, "Korsar");
+    s->Feindschaft[partei::Piraten][1] = 10;
+
+    struct Fall {
+        const char* was;
+        int amZug;
+        int zelle;
+        std::string name, besitzer;
+        feldinfo::Farbe farbe;
+        std::string pilot;
+    };
+    const std::vector<Fall> faelle = {
+        {"the host's shot at a pirate", 1, pirat, "Korsar", "Piraten-Clan", feldinfo::kFeindlich, ""},
+        {"the other company's shot at the same pirate", 2, pirat, "Korsar", "Piraten-Clan", feldinfo::kNeutral, ""},
+        {"the aliens' shot at the host's ship", partei::Alien, schiff, "Falke", "Nova AG", feldinfo::kEigen,
+         "[Captain Erf. 0]"},
+        {"the military's shot at the pirate", partei::Militaer, pirat, "Korsar", "Piraten-Clan", feldinfo::kFeindlich,
+         ""},
+        {"the pirates' shot at the host's ship", partei::Piraten, schiff, "Falke", "Nova AG", feldinfo::kEigen,
+         "[Captain Erf. 0]"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        s->AktuellerSpieler = static_cast<std::uint8_t>(f.amZug);
+        const feldinfo::Einheitentafel t = feldinfo::trefferTafel(*s, *k, f.zelle);
+        EXPECT_EQ(t.name, f.name);
+        EXPECT_EQ(t.besitzer, f.besitzer);
+        EXPECT_EQ(t.farbe, f.farbe);
+        EXPECT_EQ(t.panzerung, "Panzerung\r\n 27 /  50");
+        EXPECT_EQ(t.pilot, f.pilot);
+    }
+
+    // The hit that leaves nothing empties the armour line; the name and owner stay the target's.
+    s->AktuellerSpieler = partei::Piraten;
+    s->Schaden[1][1] = 50;
+    const feldinfo::Einheitentafel zerstoert = feldinfo::trefferTafel(*s, *k, schiff);
+    EXPECT_EQ(zerstoert.name, "Falke");
+    EXPECT_EQ(zerstoert.besitzer, "Nova AG");
+    EXPECT_EQ(zerstoert.panzerung, "");
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "tests/battle/BattleFixture.h"
 
+#include "battle/Feldinfo.h"
 #include "battle/Schlachtfeld.h"
 #include "core/Typen.h"
 #include "ui/Text.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QMouseEvent>
+
+#include <functional>
 
 namespace {
 
@@ -177,6 +182,78 @@ TEST_F(WarInfoTest, EmptyInformationLinesShowNoCardAndTheCheckBoxFieldIsDark)
             EXPECT_GT(qGray(mitte), 150) << "a light core when marked";
         } else {
             EXPECT_LT(qGray(mitte), 60) << "a dark field";
+        }
+    }
+}
+
+// What the window shows where an information line stands once the changes have been drawn: the line's
+// card wholly while it holds a text, nothing light once it is emptied, whatever emptied it. A label
+// redraws only its contents when its text changes, so nothing of a card may lie outside them.
+TEST_F(WarInfoTest, ALineShowsItsWholeCardWhileItHasTextAndNothingLightOnceEmptied)
+{
+    aufbauen();
+    War& w = war();
+    ASSERT_TRUE(w.isVisible());
+    const std::vector<QLabel*> zeilen = {&w.Label3, &w.Label4, &w.Label5, &w.Label6};
+    // The grey of the drawn window at the left edge, the middle and the right edge of a line.
+    const auto grau = [&w](const QLabel& zeile) {
+        QCoreApplication::processEvents();
+        const QImage fenster = QGuiApplication::primaryScreen()->grabWindow(w.winId()).toImage();
+        const QRect r = zeile.geometry();
+        const int y = r.center().y();
+        return std::vector<int>{qGray(fenster.pixel(r.left() + 1, y)), qGray(fenster.pixel(r.center().x(), y)),
+                                qGray(fenster.pixel(r.right() - 1, y))};
+    };
+    constexpr int kHell = 150;
+    constexpr int kDunkel = 60;
+    const auto ganzeKarte = [&](const char* wann) {
+        for (QLabel* zeile : zeilen) {
+            SCOPED_TRACE(std::string(wann) + ", the line at y " + std::to_string(zeile->y()));
+            for (const int g : grau(*zeile)) {
+                EXPECT_GT(g, kHell);
+            }
+        }
+    };
+    const auto leer = [&](QLabel& zeile) {
+        SCOPED_TRACE("the line at y " + std::to_string(zeile.y()));
+        ASSERT_TRUE(zeile.text().isEmpty());
+        for (const int g : grau(zeile)) {
+            EXPECT_LT(g, kDunkel);
+        }
+    };
+    // What the set-up showed is drawn first.
+    grau(w.Label3);
+
+    struct Fall {
+        const char* was;
+        std::function<void()> leeren;
+        std::vector<QLabel*> geleert;
+    };
+    const std::vector<Fall> faelle = {
+        {"the mouse over an empty cell", [&] { w.Image1_MouseMove(kLeer); }, zeilen},
+        {"a hit that leaves nothing",
+         [&] {
+             state().Schaden[1][1] = w.feld().Struktur[1][1];
+             w.einheitZeigen(feldinfo::trefferTafel(state(), w.feld(), kEigen));
+             state().Schaden[1][1] = 0;
+         },
+         {&w.Label5}},
+        {"plain label calls", [&] {
+             static_cast<QLabel&>(w.Label4).clear();
+             static_cast<QLabel&>(w.Label6).setText(QString());
+         },
+         {&w.Label4, &w.Label6}},
+        // The set-up places the units anew: last.
+        {"the set-up on the shown screen", [&] { w.rebuild(); }, zeilen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        w.Image1_MouseMove(kLeer);
+        w.Image1_MouseMove(kEigen);
+        ganzeKarte("shown");
+        f.leeren();
+        for (QLabel* zeile : f.geleert) {
+            leer(*zeile);
         }
     }
 }

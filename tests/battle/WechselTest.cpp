@@ -248,6 +248,50 @@ TEST_F(WechselTest, DerPiratSchiesstUndDerSchirmZeigtEs)
     EXPECT_EQ(random().scriptedLeft(), 0U);
 }
 
+// The mouse last showed the alien; its hit on the company's ship rewrites the whole information panel
+// for the ship, as the mouse over the ship shows it, not the armour line alone under the alien's name.
+TEST_F(WechselTest, NachDemTrefferDesAliensBeschreibtDieTafelDasGetroffeneSchiff)
+{
+    const int schiff = feld::zelle(5, 5);
+    const int alien = feld::zelle(6, 5);
+    einheit(1, 1, 5);
+    state().SchiffName[1][1] = "Falke";
+    einheit(partei::Alien, 1, einheitentyp::AlienSchiff);
+    state().SchiffName[partei::Alien][1] = "Tyrelianer";
+    state().SchiffAusstattung[partei::Alien][1][1] = "Laser";
+    state().SchiffGefecht[partei::Alien][1] = 0;
+    feinde(partei::Alien, 1);
+    aufstellen();
+    stellen(1, 1, schiff);
+    stellen(partei::Alien, 1, alien);
+    war().feld().Struktur[partei::Alien][1] = 50;
+    war().feld().Struktur[1][1] = 50;
+    state().Schaden[1][1] = 21;
+    const auto tafel = [this] {
+        const War& w = war();
+        return ui::ss(w.Label3.text()) + "|" + ui::ss(w.Label4.text()) + "|" + ui::ss(w.Label5.text()) + "|" +
+               ui::ss(w.Label6.text());
+    };
+    const auto besitzerfarbe = [this] { return war().Label4.palette().color(QPalette::WindowText); };
+    war().Image1_MouseMove(alien);
+    ASSERT_EQ(tafel(), "Tyrelianer|Alien|Panzerung\n 50 /  50|");
+
+    // The alien's search takes the damaged ship at its sixth draw; then its roll (a hit) and the ship's
+    // silence.
+    random().script({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    war().Command2_Click();
+    ASSERT_EQ(state().Schaden[1][1], 23);
+    EXPECT_EQ(random().scriptedLeft(), 0U);
+    EXPECT_EQ(tafel(), "Falke|Nova AG|Panzerung\n 27 /  50|[Rekrut Erf. 0]");
+    EXPECT_EQ(besitzerfarbe(), QColor(0, 0, 255));
+
+    const std::string geschossen = tafel();
+    war().Image1_MouseMove(feld::zelle(12, 10));
+    war().Image1_MouseMove(schiff);
+    EXPECT_EQ(tafel(), geschossen);
+    EXPECT_EQ(besitzerfarbe(), QColor(0, 0, 255));
+}
+
 TEST_F(WechselTest, DiePiratenEliminierenDieStaffelUndDieKarteFolgt)
 {
     piratMitLaserDaneben();

@@ -49,7 +49,7 @@ public:
     void protokollSchreiben(const std::string& zeile) override { log.push_back(zeile); }
     void protokollMarkieren(int index) override { selected = index; }
     void meldungSchreiben(const std::string& zeile) override { messages.push_back(zeile); }
-    void panzerungZeigen(const std::string& text) override { armour = text; }
+    void einheitZeigen(const feldinfo::Einheitentafel& tafel) override { armour = tafel.panzerung; }
     void nachricht(const std::string& text, const std::string& titel) override { boxes.push_back({text, titel}); }
     void ansichtsmodus() override { ++viewModes; }
     void zurKarte() override { ++maps; }
