@@ -20,12 +20,15 @@ void Screen::present()
     ClickLabel::clearHoverFrames(this);
     // Every showing starts with the keyboard on the screen itself, on none of its controls: a key then
     // never presses a button or moves a bar that an earlier showing, or another company's turn, left
-    // with the focus. A screen with a control for the keys gives it the focus while it is built.
+    // with the focus. A screen whose keys belong to a list gives them to it once it is built.
     setFocus(Qt::OtherFocusReason);
     rebuild();
     if (handedOver_) {
         handedOver_ = false;
         return;
+    }
+    if (QWidget* tasten = keysControl(); tasten != nullptr && tasten->isVisibleTo(this) && tasten->isEnabled()) {
+        tasten->setFocus(Qt::OtherFocusReason);
     }
     standInFrontOf(host_.screenBelow(*this));
     if (!placed_) {
