@@ -179,6 +179,8 @@ private:
     void pilotenZeigen();
     // The pool row chosen in the pilot list, -1 when none.
     int gewaehltePilotenzeile() const;
+    // The destination list has closed: the keys go back where they were before it opened.
+    void ziellisteGeschlossen();
 
     int planet_ = 0;
     // The cargo bar's value before the player's latest move; a move is judged against it.
