@@ -1,5 +1,5 @@
-// The planet screen's destination list: opening it, choosing a planet or the system map, and the keys
-// when it closes.
+// The planet screen's destination list: opening it, choosing a planet or the system map, and closing it
+// without an order.
 
 #include "planet/Planeten.h"
 
@@ -12,6 +12,7 @@
 #include "system/Sol.h"
 #include "ui/ClickList.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -67,4 +68,16 @@ void Planeten::ziellisteGeschlossen()
             List2->clearFocus();
         }
     }
+}
+
+void Planeten::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the open destination list as a press beside it would: no order is given. The list
+    // itself leaves the key to the screen.
+    if (event->key() == Qt::Key_Escape && List2->isVisible()) {
+        List2->hide();
+        event->accept();
+        return;
+    }
+    ui::Screen::keyPressEvent(event);
 }
