@@ -43,6 +43,13 @@ void Screen::present()
     show();
     raise();
     activateWindow();
+    // The keyboard stays with the screen shown last: no other one takes it back any more.
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Screen*>(fenster); screen != nullptr && screen != this) {
+            screen->keyboardHold_.stop();
+        }
+    }
+    keyboardHold_.start();
     presented();
 }
 
@@ -69,6 +76,9 @@ void Screen::standInFrontOf(QWidget* below)
 
 bool Screen::event(QEvent* event)
 {
+    if (event->type() == QEvent::Hide) {
+        keyboardHold_.stop();
+    }
     // The window system gives the keyboard to any window the player clicks, a disabled one too: the
     // screen in front takes it back, so that its keys (bids, arrows, F1) keep working; a screen in
     // front that the player minimised comes back, since the disabled one below can do nothing without

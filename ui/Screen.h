@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/KeyboardHold.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -56,6 +58,8 @@ private:
     bool placed_ = false;
     bool handedOver_ = false;
     bool handingOn_ = false;
+    // The screen shown last keeps the keyboard until the player acts.
+    KeyboardHold keyboardHold_{*this};
 };
 
 } // namespace ui
