@@ -18,7 +18,6 @@ public:
     void start();
     // The player has acted, the screen has gone, or another screen has come in front.
     void stop();
-    bool holding() const { return holding_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -130,6 +130,15 @@ TEST_F(KampfTest, TheScreenThatFollowsABattleHasTheKeyboard)
         });
         turn();
     };
+    // Company 1 has a ship at the battle site too: the host retreats, then company 1 in its round.
+    const auto beideZiehenSichZurueck = [&] {
+        einheitGeben(1, "nav d");
+        beimKampf([this] {
+            zurueckziehen();
+            ASSERT_EQ(state().AktuellerSpieler, 1);
+            zurueckziehen();
+        });
+    };
     const Ende enden[] = {
         {"a victory at the start of a turn, left with Zurück",
          [&]() -> QWidget& {
@@ -143,24 +152,14 @@ TEST_F(KampfTest, TheScreenThatFollowsABattleHasTheKeyboard)
          }},
         {"both companies present retreat at the start of a turn",
          [&]() -> QWidget& {
-             einheitGeben(1, "nav d");
-             beimKampf([this] {
-                 zurueckziehen();
-                 ASSERT_EQ(state().AktuellerSpieler, 1);
-                 zurueckziehen();
-             });
+             beideZiehenSichZurueck();
              return app().planeten();
          }},
         {"both companies present retreat at the start of a turn, the next looks at the system",
          [&]() -> QWidget& {
-             einheitGeben(1, "nav d");
              state().Ansicht[2].clear();
              state().VorigeAnsicht[2].clear();
-             beimKampf([this] {
-                 zurueckziehen();
-                 ASSERT_EQ(state().AktuellerSpieler, 1);
-                 zurueckziehen();
-             });
+             beideZiehenSichZurueck();
              return app().sol();
          }},
         {"a retreat in the middle of a turn",

@@ -149,6 +149,13 @@ TEST_F(KartenTest, TheListTakesTheKeysEveryTimeTheMapShows)
         const char* was;
         std::function<void()> oeffnen;
     };
+    // The company looks at a navigation point where it has a unit: the battle screen shows it.
+    const auto navigationspunktAnsehen = [this] {
+        einheitGeben(1, "nav d");
+        planeten().Label14_Click();
+        doppelklickeZeile("nav d");
+        ASSERT_TRUE(app().war().isVisible());
+    };
     const Oeffnung oeffnungen[] = {
         {"In den Weltraum", [this] { planeten().Label14_Click(); }},
         {"Systemansicht...! in the destination list",
@@ -168,19 +175,13 @@ TEST_F(KartenTest, TheListTakesTheKeysEveryTimeTheMapShows)
              ASSERT_EQ(state().AktuellerSpieler, 2);
          }},
         {"Zurück from a look at a navigation point",
-         [this] {
-             einheitGeben(1, "nav d");
-             planeten().Label14_Click();
-             doppelklickeZeile("nav d");
-             ASSERT_TRUE(app().war().isVisible());
+         [&] {
+             navigationspunktAnsehen();
              app().war().Label1_Click();
          }},
         {"Schiffe verlegen on the battle field",
-         [this] {
-             einheitGeben(1, "nav d");
-             planeten().Label14_Click();
-             doppelklickeZeile("nav d");
-             ASSERT_TRUE(app().war().isVisible());
+         [&] {
+             navigationspunktAnsehen();
              app().war().Label2_Click();
          }},
     };
