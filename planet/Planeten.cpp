@@ -4,7 +4,6 @@
 #include "battle/War.h"
 #include "core/Flotten.h"
 #include "core/Random.h"
-#include "core/Reiseauftrag.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -73,8 +72,6 @@ constexpr int kPanelHoehe = 180;
 
 // The goods of the cargo panel, list position 0..5 = good 1..6.
 constexpr int kWarenZeilen = grenzen::Waren;
-// The destination list's rows: the six planets, then the system map.
-constexpr int kZeileSystemansicht = 6;
 
 constexpr std::array<const char*, 4> kMenue = {"Börse", "Auktion", "Bank", "Info & Option"};
 constexpr int kBoerse = 0;
@@ -837,17 +834,7 @@ bool weitergereicht(const QObject* fenster)
 bool Planeten::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == List2 && event->type() == QEvent::Hide && List2->isHidden()) {
-        // The closing list gives the keys back where they were before it opened, never on to the next
-        // control of the screen, which could be a button that acts.
-        QWidget* vorher = fokusVorZielliste_;
-        fokusVorZielliste_ = nullptr;
-        if (List2->hasFocus() || focusWidget() == List2) {
-            if (vorher != nullptr && vorher != List2 && vorher->isVisible() && vorher->isEnabled()) {
-                vorher->setFocus(Qt::OtherFocusReason);
-            } else {
-                List2->clearFocus();
-            }
-        }
+        ziellisteGeschlossen();
     }
     // A window opened over this screen hands back to it when it goes, however it was closed.
     // A window that hides to hand on to another one (the construction screen for the designer) is not
@@ -921,39 +908,6 @@ void Planeten::Label5_Click()
 }
 
 void Planeten::Command1_Click() { host_.zugwechsel().RundeBeenden(zugende::Knopf::Planet); }
-
-void Planeten::Label9_Click()
-{
-    Spielstand& s = host_.state();
-    {
-        const QSignalBlocker sperre(List2);
-        List2->setCurrentRow(planetNummer(s.Ansicht[s.AktuellerSpieler]) - 1);
-    }
-    List2->setVisible(!List2->isVisible());
-    if (List2->isVisible()) {
-        List2->raise();
-        // The open list takes the keys: the arrows, a typed digit and Enter choose in it.
-        fokusVorZielliste_ = focusWidget();
-        List2->setFocus(Qt::PopupFocusReason);
-    }
-}
-
-void Planeten::List2_Click()
-{
-    Spielstand& s = host_.state();
-    const int zeile = List2->currentRow();
-    List2->hide();
-    if (zeile == kZeileSystemansicht) {
-        // The map gives the marked units their destination and hands back.
-        s.SchiffeGewaehlt = true;
-        s.KampfModus = kampfmodus::Keiner;
-        setEnabled(false);
-        host_.sol().present();
-    } else if (zeile >= 0 && zeile < kZeileSystemansicht) {
-        ReisezielSetzen(s, s.AktuellerSpieler, gewaehlteSlots(), planetName(zeile + 1),
-                        host_.einstellungen().GeschwNichtAnpassen);
-    }
-}
 
 void Planeten::Check1_Click() { host_.einstellungen().GeschwNichtAnpassen = Check1->isChecked(); }
 

@@ -160,6 +160,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void aufbauen();
@@ -179,6 +180,8 @@ private:
     void pilotenZeigen();
     // The pool row chosen in the pilot list, -1 when none.
     int gewaehltePilotenzeile() const;
+    // The destination list has closed: the keys go back where they were before it opened.
+    void ziellisteGeschlossen();
 
     int planet_ = 0;
     // The cargo bar's value before the player's latest move; a move is judged against it.

@@ -293,6 +293,8 @@ void Sol::keineZeileZeigen()
     }
 }
 
+QWidget* Sol::keysControl() { return List1; }
+
 void Sol::presented() { schliessknopfZeigen(); }
 
 void Sol::changeEvent(QEvent* event)

@@ -99,6 +99,8 @@ protected:
     // Closing the map by its frame does what rahmenVerlaesst() says; the frame shows no close button
     // where the map stays, and a close that comes all the same beeps.
     bool frameCloseRequested() override;
+    // The keys of the map belong to its list of locations: an arrow or a typed digit chooses at once.
+    QWidget* keysControl() override;
     void presented() override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/QtPlatform.h"
 
 #include "ui/FileNames.h"
+#include "ui/HelpWindow.h"
 #include "ui/Paths.h"
 #include "ui/Style.h"
 #include "ui/Text.h"
@@ -22,8 +23,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,11 +43,6 @@ constexpr qint64 kSoundMaxWaitMs = 15000;
 
 // The gap between a box and the lines it keeps clear of, in pixels.
 constexpr int kBoxAbstand = 12;
-
-// The help window's size, and the colours of its links and headings on the dark page.
-constexpr int kHilfeBreite = 720;
-constexpr int kHilfeHoehe = 600;
-constexpr const char* kHilfeStil = "a[href] { color: #8fc8ff; } h1, h2, h3 { color: #ffd97a; }";
 
 // Ends a nested event loop as soon as the watched widget is hidden or destroyed; a minimise hides
 // nothing and the wait goes on.
@@ -321,31 +317,10 @@ void QtPlatform::showHelp(const std::string& file)
         adresse.setFragment(qs(file.substr(raute + 1)));
     }
     if (!help_) {
-        help_ = std::make_unique<QTextBrowser>();
-        help_->setOpenExternalLinks(false);
-        // A page in the screens' colours: light type on the dark field, links and headings lit.
-        applyDialogLook(*help_);
-        help_->document()->setDefaultStyleSheet(QString::fromUtf8(kHilfeStil));
-        help_->resize(kHilfeBreite, kHilfeHoehe);
+        help_ = std::make_unique<HelpWindow>();
     }
-    // The help stands over the window the player asked from (the active one), else in the middle of
-    // the desktop.
-    const QWidget* oeffner = QApplication::activeWindow();
-    QRect ueber;
-    if (oeffner != nullptr && oeffner != help_.get() && oeffner->isVisible()) {
-        ueber = oeffner->frameGeometry();
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        ueber = screen->availableGeometry();
-    }
-    help_->setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - Hilfe"));
-    help_->setSearchPaths({QFileInfo(path).absolutePath()});
-    help_->setSource(adresse, QTextDocument::HtmlResource);
-    if (!ueber.isEmpty()) {
-        help_->move(ueber.center() - QPoint(help_->width() / 2, help_->height() / 2));
-    }
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    // The help stands over the window the player asked from (the active one).
+    help_->open(adresse, QApplication::activeWindow());
 }
 
 bool QtPlatform::waitUntilHidden(QWidget& widget)

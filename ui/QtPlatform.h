@@ -3,8 +3,10 @@
 #include "ui/Audio.h"
 #include "ui/Platform.h"
 
-#include <QPointer>
-#include <QTextBrowser>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -12,6 +14,8 @@
 class QEventLoop;
 
 namespace ui {
+
+class HelpWindow;
 
 // The platform on the real desktop: Qt's dialogs and event loop, SDL2_mixer for sound.
 class QtPlatform : public Platform {
@@ -50,7 +54,7 @@ private:
     SdlMediaDevice background_{audio_};
     SdlMediaDevice battle_{audio_};
     std::vector<QEventLoop*> loops_;
-    std::unique_ptr<QTextBrowser> help_;
+    std::unique_ptr<HelpWindow> help_;
     bool ending_ = false;
 };
 

@@ -20,12 +20,15 @@ void Screen::present()
     ClickLabel::clearHoverFrames(this);
     // Every showing starts with the keyboard on the screen itself, on none of its controls: a key then
     // never presses a button or moves a bar that an earlier showing, or another company's turn, left
-    // with the focus. A screen with a control for the keys gives it the focus while it is built.
+    // with the focus. A screen whose keys belong to a list gives them to it once it is built.
     setFocus(Qt::OtherFocusReason);
     rebuild();
     if (handedOver_) {
         handedOver_ = false;
         return;
+    }
+    if (QWidget* tasten = keysControl(); tasten != nullptr && tasten->isVisibleTo(this) && tasten->isEnabled()) {
+        tasten->setFocus(Qt::OtherFocusReason);
     }
     standInFrontOf(host_.screenBelow(*this));
     if (!placed_) {
@@ -40,6 +43,13 @@ void Screen::present()
     show();
     raise();
     activateWindow();
+    // The keyboard stays with the screen shown last: no other one takes it back any more.
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Screen*>(fenster); screen != nullptr && screen != this) {
+            screen->keyboardHold_.stop();
+        }
+    }
+    keyboardHold_.start();
     presented();
 }
 
@@ -66,6 +76,9 @@ void Screen::standInFrontOf(QWidget* below)
 
 bool Screen::event(QEvent* event)
 {
+    if (event->type() == QEvent::Hide) {
+        keyboardHold_.stop();
+    }
     // The window system gives the keyboard to any window the player clicks, a disabled one too: the
     // screen in front takes it back, so that its keys (bids, arrows, F1) keep working; a screen in
     // front that the player minimised comes back, since the disabled one below can do nothing without

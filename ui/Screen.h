@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/KeyboardHold.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -16,8 +18,8 @@ public:
 
     // Rebuilds the display from the game state.
     virtual void rebuild() {}
-    // Rebuilds and shows the screen in front, with the keyboard on the screen itself unless the
-    // rebuild gives it to one of its controls.
+    // Rebuilds and shows the screen in front, with the keyboard on the control that takes the screen's
+    // keys (keysControl()), else on the screen itself unless the rebuild gives it to one of its controls.
     void present();
     // What happens when the user closes the window by its frame (tests call this directly).
     void closeByFrame();
@@ -35,6 +37,10 @@ protected:
     void handOver() { handedOver_ = true; }
     // Asked when the user closes the window by its frame: true lets the window close.
     virtual bool frameCloseRequested() { return true; }
+    // The control that takes the keys whenever the screen shows: a screen whose keys belong to a list
+    // names that list. None (the default) leaves them with the screen itself. Never a control that acts
+    // on a key the player may still be pressing from the last screen (a button).
+    virtual QWidget* keysControl() { return nullptr; }
     void closeEvent(QCloseEvent* event) override;
     // A disabled screen that the window system activates (the player clicked it while another screen
     // stands in front of it) hands the keyboard on to the screen in front at once.
@@ -52,6 +58,8 @@ private:
     bool placed_ = false;
     bool handedOver_ = false;
     bool handingOn_ = false;
+    // The screen shown last keeps the keyboard until the player acts.
+    KeyboardHold keyboardHold_{*this};
 };
 
 } // namespace ui

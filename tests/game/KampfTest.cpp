@@ -8,7 +8,11 @@
 #include "start/Zugwechsel.h"
 #include "system/Sol.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -31,6 +35,12 @@ protected:
     }
 
     War& war() { return app().war(); }
+    // The company at the battle screen orders the retreat of all its ships.
+    void zurueckziehen()
+    {
+        platform().answer(ui::Answer::Yes, "zurückziehen");
+        war().Command1_Click();
+    }
     int schiff = 0;
 };
 
@@ -100,6 +110,97 @@ TEST_F(KampfTest, ClosingThePlanetScreenDuringTheBattleEndsTheProgramAndTheTurn)
     EXPECT_EQ(s.SchiffOrt[2][schiff], "nav d");
     EXPECT_FALSE(app().zugwechsel().laeuft());
     EXPECT_FALSE(app().wait().isVisible());
+}
+
+// However a battle ends, at the start of a turn or in the middle of one, the screen that follows is the
+// active window. When the window system then gives the keyboard to a window the hand-over has hidden
+// (as it can the waiting screen, shown and hidden between the battle and the company's screen), the
+// screen in front takes it back before the player has done anything.
+TEST_F(KampfTest, TheScreenThatFollowsABattleHasTheKeyboard)
+{
+    struct Ende {
+        const char* wie;
+        // Plays the battle to its end and names the screen that follows it.
+        std::function<QWidget&()> spielen;
+    };
+    const auto beimKampf = [this](std::function<void()> kampf) {
+        platform().onWait([this, kampf](QWidget& w) {
+            ASSERT_EQ(&w, static_cast<QWidget*>(&war()));
+            kampf();
+        });
+        turn();
+    };
+    // Company 1 has a ship at the battle site too: the host retreats, then company 1 in its round.
+    const auto beideZiehenSichZurueck = [&] {
+        einheitGeben(1, "nav d");
+        beimKampf([this] {
+            zurueckziehen();
+            ASSERT_EQ(state().AktuellerSpieler, 1);
+            zurueckziehen();
+        });
+    };
+    const Ende enden[] = {
+        {"a victory at the start of a turn, left with Zurück",
+         [&]() -> QWidget& {
+             beimKampf([this] {
+                 state().SchiffTyp[partei::Piraten][1] = 0;
+                 state().SchiffOrt[partei::Piraten][1].clear();
+                 war().Command2_Click();
+                 war().Label1_Click();
+             });
+             return app().planeten();
+         }},
+        {"both companies present retreat at the start of a turn",
+         [&]() -> QWidget& {
+             beideZiehenSichZurueck();
+             return app().planeten();
+         }},
+        {"both companies present retreat at the start of a turn, the next looks at the system",
+         [&]() -> QWidget& {
+             state().Ansicht[2].clear();
+             state().VorigeAnsicht[2].clear();
+             beideZiehenSichZurueck();
+             return app().sol();
+         }},
+        {"a retreat in the middle of a turn",
+         [&]() -> QWidget& {
+             einheitGeben(1, "nav d");
+             app().planeten().Label14_Click();
+             state().Ansicht[1] = "nav d";
+             app().sol().List1_DblClick();
+             war().Command1_Click();
+             war().Command2_Click();
+             zurueckziehen();
+             return app().sol();
+         }},
+        {"leaving a look at the own planet in the middle of a turn",
+         [&]() -> QWidget& {
+             app().planeten().Label10_Click();
+             war().Label1_Click();
+             return app().planeten();
+         }},
+    };
+    for (const Ende& ende : enden) {
+        SCOPED_TRACE(ende.wie);
+        TearDown();
+        SetUp();
+        // The pirate carries no weapons, so that the battle ends the way the case plays it.
+        for (std::string& item : state().SchiffAusstattung[partei::Piraten][1]) {
+            item.clear();
+        }
+        QWidget& danach = ende.spielen();
+        ASSERT_FALSE(war().isVisible());
+        ASSERT_TRUE(danach.isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&danach));
+        EXPECT_EQ(QApplication::activeWindow(), &danach);
+
+        Wait& wait = app().wait();
+        wait.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wait));
+        wait.hide();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&danach));
+        EXPECT_EQ(QApplication::activeWindow(), &danach);
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Two companies at the system map: the row each one sees, and how the map's frame lets it go.
@@ -41,6 +43,12 @@ protected:
         QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, mitte);
     }
     bool schliessknopf() { return sol().windowFlags().testFlag(Qt::WindowCloseButtonHint); }
+    // A key pressed at the map: it goes to the control with the keyboard, or to the map itself.
+    void tippeAmSchirm(char zeichen)
+    {
+        QWidget* ziel = sol().focusWidget() != nullptr ? sol().focusWidget() : &sol();
+        QTest::keyClick(ziel, zeichen);
+    }
 };
 
 TEST_F(KartenTest, TheMapOfTheNextCompanyShowsNoRowThePreviousOneChose)
@@ -131,6 +139,64 @@ TEST_F(KartenTest, FromAPlanetTheFrameReturnsToItAsElsewhere)
     EXPECT_TRUE(planeten().isEnabled());
     EXPECT_EQ(s.Ansicht[1], "2 - TARD");
     EXPECT_EQ(s.SchiffZiel[1][slot], "");
+}
+
+// However the map comes up, its list has the keys: a typed digit chooses that planet at once, before
+// the player has clicked anything on the map.
+TEST_F(KartenTest, TheListTakesTheKeysEveryTimeTheMapShows)
+{
+    struct Oeffnung {
+        const char* was;
+        std::function<void()> oeffnen;
+    };
+    // The company looks at a navigation point where it has a unit: the battle screen shows it.
+    const auto navigationspunktAnsehen = [this] {
+        einheitGeben(1, "nav d");
+        planeten().Label14_Click();
+        doppelklickeZeile("nav d");
+        ASSERT_TRUE(app().war().isVisible());
+    };
+    const Oeffnung oeffnungen[] = {
+        {"In den Weltraum", [this] { planeten().Label14_Click(); }},
+        {"Systemansicht...! in the destination list",
+         [this] {
+             einheitGeben(1, "2 - TARD");
+             planeten().present();
+             planeten().Image3_Click(1);
+             planeten().Label9_Click();
+             planeten().List2->setCurrentRow(6);
+             planeten().List2_Click();
+         }},
+        {"the next company's turn on its map",
+         [this] {
+             state().VorigeAnsicht[2].clear();
+             planeten().Label14_Click();
+             sol().Command1_Click();
+             ASSERT_EQ(state().AktuellerSpieler, 2);
+         }},
+        {"Zurück from a look at a navigation point",
+         [&] {
+             navigationspunktAnsehen();
+             app().war().Label1_Click();
+         }},
+        {"Schiffe verlegen on the battle field",
+         [&] {
+             navigationspunktAnsehen();
+             app().war().Label2_Click();
+         }},
+    };
+    for (const Oeffnung& oeffnung : oeffnungen) {
+        SCOPED_TRACE(oeffnung.was);
+        TearDown();
+        SetUp();
+        oeffnung.oeffnen();
+        ASSERT_TRUE(sol().isVisible());
+        EXPECT_EQ(sol().focusWidget(), sol().List1);
+        tippeAmSchirm('4');
+        EXPECT_EQ(sol().List1->currentRow(), zeileVon("4 - ARKTURUS"));
+        EXPECT_EQ(state().Ansicht[state().AktuellerSpieler], "4 - ARKTURUS");
+        EXPECT_EQ(sol().Text1->toPlainText().toStdString().rfind("PLANET ARKTURUS", 0), 0U);
+    }
 }
 
 } // namespace

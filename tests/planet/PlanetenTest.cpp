@@ -541,6 +541,8 @@ TEST_F(PlanetenTest, TheOpenDestinationListTakesTheKeysAndGivesThemBackWhenItClo
         {"Down chooses", [this] { QTest::keyClick(planeten().List2, Qt::Key_Down); }, "3 - CORRENA", false},
         {"the travel button closes it", [this] { planeten().Label9_Click(); }, "3 - CORRENA", false},
         {"the mouse over the bare screen closes it", [this] { planeten().Form_MouseMove(); }, "3 - CORRENA", false},
+        {"Escape closes it without an order", [this] { QTest::keyClick(planeten().List2, Qt::Key_Escape); },
+         "3 - CORRENA", false},
         {"End chooses the map", [this] { QTest::keyClick(planeten().List2, Qt::Key_End); }, "3 - CORRENA", true},
     };
     for (const Fall& f : faelle) {

@@ -1,4 +1,5 @@
 #include "tests/support/GameTest.h"
+#include "ui/HelpWindow.h"
 #include "ui/Paths.h"
 #include "ui/QtPlatform.h"
 #include "ui/Screen.h"
@@ -22,6 +23,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -228,6 +230,17 @@ TEST(QtPlatform, ABoxStandsClearOfTheLinesItMustNotCover)
     }
 }
 
+// The help window on the desktop, when it shows.
+ui::HelpWindow* sichtbareHilfe()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* hilfe = qobject_cast<ui::HelpWindow*>(widget); hilfe != nullptr && hilfe->isVisible()) {
+            return hilfe;
+        }
+    }
+    return nullptr;
+}
+
 // The help is a page in the game's colours, centred over the window the player asked from.
 TEST(QtPlatform, TheHelpIsADarkPageCentredOverTheWindowThatOpenedIt)
 {
@@ -239,17 +252,12 @@ TEST(QtPlatform, TheHelpIsADarkPageCentredOverTheWindowThatOpenedIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
     platform.showHelp("selvaran.hlp#designer");
 
-    QTextBrowser* hilfe = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser != nullptr && browser->isVisible()) {
-            hilfe = browser;
-        }
-    }
+    ui::HelpWindow* hilfe = sichtbareHilfe();
     ASSERT_NE(hilfe, nullptr);
     const QPoint abstand = hilfe->frameGeometry().center() - fenster.frameGeometry().center();
     EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << "," << abstand.y();
 
-    const QImage seite = hilfe->grab().toImage();
+    const QImage seite = hilfe->page()->grab().toImage();
     int hellste = 0;
     int dunkle = 0;
     for (int y = 0; y < seite.height(); ++y) {
@@ -261,6 +269,45 @@ TEST(QtPlatform, TheHelpIsADarkPageCentredOverTheWindowThatOpenedIt)
     }
     EXPECT_GT(dunkle, seite.width() * seite.height() * 3 / 4) << "a dark page";
     EXPECT_GT(hellste, 180) << "with light type";
+}
+
+// The help closes as players expect, by Escape as well as by its own button and its frame, and the
+// window it was opened from has the keyboard again at once.
+TEST(QtPlatform, EscapeOrSchliessenClosesTheHelpAndTheWindowBelowTakesTheKeysAgain)
+{
+    struct Fall {
+        const char* wie;
+        std::function<void(ui::HelpWindow&)> schliessen;
+    };
+    const Fall faelle[] = {
+        {"Escape on the page", [](ui::HelpWindow& h) { QTest::keyClick(h.page(), Qt::Key_Escape); }},
+        {"Escape on the window", [](ui::HelpWindow& h) { QTest::keyClick(&h, Qt::Key_Escape); }},
+        {"Schließen", [](ui::HelpWindow& h) { QTest::mouseClick(h.closeButton(), Qt::LeftButton); }},
+        {"the frame", [](ui::HelpWindow& h) { h.close(); }},
+    };
+    ui::QtPlatform platform;
+    QWidget fenster;
+    fenster.setGeometry(260, 140, 1000, 760);
+    auto* feld = new QLineEdit(&fenster);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    feld->setFocus();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        feld->clear();
+        platform.showHelp("selvaran.hlp");
+        ui::HelpWindow* hilfe = sichtbareHilfe();
+        ASSERT_NE(hilfe, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+        EXPECT_EQ(hilfe->closeButton()->text().toStdString(), "Schließen");
+        fall.schliessen(*hilfe);
+        EXPECT_FALSE(hilfe->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        // A key goes where it went before the help opened.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        EXPECT_EQ(feld->text().toStdString(), "ab");
+    }
 }
 
 // The file dialogs speak German in their columns too: dates, sizes and file types.
