@@ -8,6 +8,18 @@ namespace ui {
 
 namespace {
 
+// How long after a showing or a hide the window system may still hand the keyboard astray. A player
+// who turns to another program only after it keeps the keyboard there.
+constexpr qint64 kNachlaufMs = 2000;
+
+// True for a window of the game that a hand-over may hide (not a tooltip or an open list).
+bool istFenster(const QObject* objekt)
+{
+    const auto* fenster = qobject_cast<const QWidget*>(objekt);
+    return fenster != nullptr && fenster->isWindow() && fenster->windowType() != Qt::ToolTip &&
+           fenster->windowType() != Qt::Popup;
+}
+
 // True when no window the game shows has the keyboard: none has it, or one that is hidden.
 bool keyboardAstray()
 {
@@ -21,6 +33,7 @@ KeyboardHold::KeyboardHold(QWidget& screen) : screen_(screen) {}
 
 void KeyboardHold::start()
 {
+    sinceChange_.start();
     if (!holding_) {
         holding_ = true;
         qApp->installEventFilter(this);
@@ -52,6 +65,9 @@ bool KeyboardHold::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Hide:
+        if (istFenster(watched)) {
+            sinceChange_.start();
+        }
         // The window with the keyboard goes, and the window system may give it to none.
         if (watched != &screen_ && watched->isWidgetType() && watched == QApplication::activeWindow()) {
             QMetaObject::invokeMethod(this, [this] { takeBack(); }, Qt::QueuedConnection);
@@ -65,7 +81,7 @@ bool KeyboardHold::eventFilter(QObject* watched, QEvent* event)
 
 void KeyboardHold::takeBack()
 {
-    if (!holding_ || !keyboardAstray()) {
+    if (!holding_ || !keyboardAstray() || sinceChange_.elapsed() > kNachlaufMs) {
         return;
     }
     stop();
