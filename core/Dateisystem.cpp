@@ -1,5 +1,7 @@
 #include "core/Dateisystem.h"
 
+#include "core/Zeichensatz.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -37,10 +39,6 @@ constexpr int kHashStellen = 8;
 // FNV-1a, 32 bits: its offset basis and prime.
 constexpr std::uint32_t kHashAnfang = 2166136261u;
 constexpr std::uint32_t kHashFaktor = 16777619u;
-// The bytes of UTF-8 that continue a letter, and how many of them one letter has at most.
-constexpr unsigned char kFolgebyteMaske = 0xC0;
-constexpr unsigned char kFolgebyte = 0x80;
-constexpr int kHoechstensFolgebytes = 3;
 
 // A write beyond the process's file-size limit raises SIGXFSZ, which ends the process unless it is
 // ignored; ignored, the write fails with EFBIG like a full disk. The game has no use for the signal.
@@ -101,6 +99,15 @@ std::string verknuepfungFolgen(const std::string& pfad, int& fehlerNummer)
     return ziel;
 }
 
+// True when `name` still names the file open as `fd`: no other file has taken the name since.
+bool nenntDieOffeneDatei(int fd, const std::string& name)
+{
+    struct stat offen {};
+    struct stat benannt {};
+    return ::fstat(fd, &offen) == 0 && ::lstat(name.c_str(), &benannt) == 0 && benannt.st_dev == offen.st_dev &&
+           benannt.st_ino == offen.st_ino;
+}
+
 bool nurZiffern(std::string_view text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -122,14 +129,7 @@ std::string temporaerStamm(std::string_view ziel, std::size_t endungslaenge, std
         hash = (hash ^ static_cast<unsigned char>(c)) * kHashFaktor;
     }
     // Cut before the letter that would be split.
-    std::size_t laenge = grenze - endungslaenge - kMarkenlaenge;
-    const auto folgebyte = [&](std::size_t i) {
-        return (static_cast<unsigned char>(ziel[i]) & kFolgebyteMaske) == kFolgebyte;
-    };
-    for (int k = 0; k < kHoechstensFolgebytes && laenge > 0 && folgebyte(laenge); ++k) {
-        --laenge;
-    }
-    std::string stamm(ziel.substr(0, laenge));
+    std::string stamm(ziel.substr(0, zeichensatz::zeichengrenze(ziel, grenze - endungslaenge - kMarkenlaenge)));
     stamm += kGekuerzt;
     constexpr const char* kZiffern = "0123456789abcdef";
     for (int stelle = kHashStellen - 1; stelle >= 0; --stelle) {
@@ -179,13 +179,12 @@ void resteEntfernen(const std::string& ziel)
         const std::string rest = eintraege->path().string();
         Deskriptor datei(::open(rest.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat offen {};
-        struct stat benannt {};
         if (datei.get() < 0 || ::fstat(datei.get(), &offen) != 0 || !S_ISREG(offen.st_mode) ||
             ::flock(datei.get(), LOCK_EX | LOCK_NB) != 0) {
             continue;
         }
         // Still the file that was locked, not one a new save has just created under the name.
-        if (::lstat(rest.c_str(), &benannt) == 0 && benannt.st_dev == offen.st_dev && benannt.st_ino == offen.st_ino) {
+        if (nenntDieOffeneDatei(datei.get(), rest)) {
             ::unlink(rest.c_str());
         }
     }
@@ -200,10 +199,7 @@ bool sperren(int fd, const std::string& name)
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         return errno != EWOULDBLOCK;
     }
-    struct stat offen {};
-    struct stat benannt {};
-    return ::fstat(fd, &offen) == 0 && ::lstat(name.c_str(), &benannt) == 0 && benannt.st_dev == offen.st_dev &&
-           benannt.st_ino == offen.st_ino;
+    return nenntDieOffeneDatei(fd, name);
 }
 
 } // namespace

@@ -17,6 +17,12 @@ constexpr std::array<char32_t, 32> kObereSteuerzeichen = {
 
 constexpr char32_t kUngueltig = 0xFFFFFFFF;
 
+// The most bytes that continue one character of UTF-8.
+constexpr int kHoechstensFolgebytes = 3;
+
+// True for a byte of UTF-8 that continues a character rather than starting one.
+bool setztFort(char c) { return (static_cast<std::uint8_t>(c) & 0xC0) == 0x80; }
+
 // Decodes one UTF-8 character at `pos` and moves past it; kUngueltig for a malformed sequence (then
 // `pos` moves one byte on).
 char32_t naechstesZeichen(std::string_view text, std::size_t& pos)
@@ -219,9 +225,19 @@ bool inWindows1252(std::string_view utf8) { return zeichenweiseSpeicherbar(utf8,
 
 std::size_t zeichenanzahl(std::string_view utf8)
 {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<std::uint8_t>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return !setztFort(c); }));
+}
+
+std::size_t zeichengrenze(std::string_view utf8, std::size_t hoechstens)
+{
+    if (hoechstens >= utf8.size()) {
+        return utf8.size();
+    }
+    std::size_t schnitt = hoechstens;
+    for (int k = 0; k < kHoechstensFolgebytes && schnitt > 0 && setztFort(utf8[schnitt]); ++k) {
+        --schnitt;
+    }
+    return schnitt;
 }
 
 bool istSteuerzeichen(char c)

@@ -23,6 +23,10 @@ bool inWindows1252(std::string_view utf8);
 // The number of characters of a UTF-8 text (its bytes that do not continue a character).
 std::size_t zeichenanzahl(std::string_view utf8);
 
+// The longest beginning of the UTF-8 text of at most `hoechstens` bytes that splits no character: the
+// cut moves back before the bytes that continue a character (at most three, as many as one has).
+std::size_t zeichengrenze(std::string_view utf8, std::size_t hoechstens);
+
 // A byte of the control characters below a blank, and DEL, which no text of the game holds.
 bool istSteuerzeichen(char c);
 

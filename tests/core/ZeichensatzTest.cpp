@@ -32,4 +32,24 @@ TEST(Zeichensatz, TheBytesWindows1252LeavesFreeAreControlCharactersInANameAndThe
     }
 }
 
+// A text cut to a number of bytes keeps whole characters: the cut moves back before a letter it would
+// split, and a text that fits stays whole.
+TEST(Zeichensatz, ACutToABoundOfBytesNeverSplitsACharacter)
+{
+    struct Fall {
+        const char* text;
+        std::size_t hoechstens;
+        std::size_t schnitt;
+    };
+    const std::vector<Fall> faelle = {
+        {"Nova", 10, 4},           {"Nova", 2, 2},        {"Nova", 0, 0},
+        {"M\xC3\xA4rz", 2, 1},     {"M\xC3\xA4rz", 3, 3}, {"\xE2\x82\xAC" "1", 2, 0},
+        {"\xE2\x82\xAC" "1", 3, 3},  {"a\xF0\x9F\x9A\x80", 4, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.text) + " " + std::to_string(f.hoechstens));
+        EXPECT_EQ(zeichensatz::zeichengrenze(f.text, f.hoechstens), f.schnitt);
+    }
+}
+
 } // namespace

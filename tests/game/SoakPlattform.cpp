@@ -1,5 +1,7 @@
 #include "tests/game/SoakPlattform.h"
 
+#include "core/Zeichensatz.h"
+
 #include <QWidget>
 
 namespace {
@@ -26,12 +28,8 @@ std::string SoakPlattform::art(const std::string& text)
         }
     }
     if (kurz.size() > kArtLaenge) {
-        std::size_t schnitt = kArtLaenge;
         // Cut before a character, not inside one.
-        while (schnitt > 0 && (static_cast<unsigned char>(kurz[schnitt]) & 0xC0) == 0x80) {
-            --schnitt;
-        }
-        kurz = kurz.substr(0, schnitt) + "...";
+        kurz = kurz.substr(0, zeichensatz::zeichengrenze(kurz, kArtLaenge)) + "...";
     }
     return kurz;
 }
