@@ -128,6 +128,9 @@ void feldAufstellen(Spielstand& s, Random& random, Kampffeld& k)
     for (int p = 1; p <= Kampffeld::Parteien; ++p) {
         k.Zurueckgezogen[p] = false;
     }
+    // Every battle and view starts with every side present taking part, also one that left an
+    // earlier battle here.
+    k.Abgezogen = {};
     k.PosY = kErsteZeile;
     k.PosX = 0;
     k.ZielY = kErsteZeile;

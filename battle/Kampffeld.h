@@ -77,7 +77,8 @@ struct Feldobjekt {
 };
 
 // Everything the battle screen knows about the battle on its field: the cells and what stands in
-// them, the hit points and per-round flags of the units, the retreat flags of the sides, the markers
+// them, the hit points and per-round flags of the units, the retreat flags of the sides and which of
+// them have left the battle, the markers
 // and the cursors and working values the handlers and the other sides' rounds pass to one another.
 // It lives as long as the battle screen; the set-up fills it anew for every battle and view.
 struct Kampffeld {
@@ -107,6 +108,9 @@ struct Kampffeld {
 
     // ---- per side ----
     std::array<bool, Parteien + 1> Zurueckgezogen{};
+    // The side's retreat has completed: it has left this battle. Its units that could not travel stay
+    // at the location but are off the field; the side gets no further round and never the screen.
+    std::array<bool, Parteien + 1> Abgezogen{};
 
     // ---- markers of companies 1..4: Line[company][slot] ----
     std::array<std::array<Markerlinie, Slots + 1>, Firmen + 1> Line{};

@@ -1,6 +1,7 @@
 #include "battle/Kampfregeln.h"
 
 #include "battle/Kampffeld.h"
+#include "core/Einheitenslot.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "core/Zahlen.h"
@@ -119,6 +120,11 @@ int struktur(const Spielstand& s, int besitzer, int slot)
         wert = std::min(wert, kHoechsteStruktur);
     }
     return wert;
+}
+
+bool imKampf(const Spielstand& s, const Kampffeld& k, int seite, const std::string& ort)
+{
+    return seite >= 0 && seite <= Kampffeld::Parteien && !k.Abgezogen[seite] && hatEinheitAn(s, seite, ort);
 }
 
 double bewegungsfaktor(const std::string& pilot, const std::string& firmenname)

@@ -22,6 +22,11 @@ int gebaeudeStruktur(int gebaeudetyp);
 // more than 32767.
 int struktur(const Spielstand& s, int besitzer, int slot);
 
+// True while side `seite` takes part in the battle at `ort`: a unit of it (slot 1..100) stands there,
+// and the side has not left the battle by a completed retreat. Every test of the battle that asks
+// who is still in the fight (the hand-over, its end, victory) asks this.
+bool imKampf(const Spielstand& s, const Kampffeld& k, int seite, const std::string& ort);
+
 // Movement factor of a pilot: ranks move further, the company head furthest.
 double bewegungsfaktor(const std::string& pilot, const std::string& firmenname);
 // The shooter's pilot on a hit chance: its rank multiplies the chance by 1.09 (Fähnrich), 1.12

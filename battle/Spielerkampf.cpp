@@ -4,7 +4,6 @@
 #include "battle/Kampffeld.h"
 #include "battle/Spieleranzeige.h"
 #include "battle/Verlust.h"
-#include "core/Einheitenslot.h"
 #include "core/Geldgrenze.h"
 #include "core/Random.h"
 #include "core/Route.h"
@@ -116,7 +115,7 @@ bool Spielerkampf::staffelPruefen()
 {
     s_.SchiffeGewaehlt = false;
     for (int firma = 1; firma <= s_.Spieleranzahl; ++firma) {
-        if (hatEinheitAn(s_, firma, ort())) {
+        if (kampfregeln::imKampf(s_, k_, firma, ort())) {
             s_.SchiffeGewaehlt = true;
         }
     }
@@ -365,7 +364,7 @@ void Spielerkampf::belohnen(int o, int planet)
 void Spielerkampf::siegPruefen()
 {
     for (int p = 0; p <= grenzen::Parteien; ++p) {
-        if (p != k_.KampfSpieler && s_.Feindschaft[p][k_.KampfSpieler] > 0 && hatEinheitAn(s_, p, ort())) {
+        if (p != k_.KampfSpieler && s_.Feindschaft[p][k_.KampfSpieler] > 0 && kampfregeln::imKampf(s_, k_, p, ort())) {
             return;
         }
     }

@@ -6,7 +6,6 @@
 #include "battle/Schlachtfeld.h"
 #include "battle/Spielerkampf.h"
 #include "battle/Zugschritt.h"
-#include "core/Einheitenslot.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -520,7 +519,7 @@ void War::Command1_Click()
     List1.clear();
     List1Slots.clear();
     if (st.KampfModus != kampfmodus::Angriff) {
-        if (!hatEinheitAn(st, a, schlachtOrt())) {
+        if (!kampfregeln::imKampf(st, feld_, a, schlachtOrt())) {
             feldZeichnen();
             return;
         }

@@ -1,7 +1,7 @@
 #include "battle/War.h"
 
 #include "battle_ai/Gegnerrunde.h"
-#include "core/Einheitenslot.h"
+#include "battle/Kampfregeln.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
 #include "app/Host.h"
@@ -94,7 +94,7 @@ void War::Wechsel()
         int seite = beendet;
         for (int versuch = 1; versuch < kSeiten && !gefunden; ++versuch) {
             seite = seite == partei::Militaer ? partei::Alien : seite + 1;
-            gefunden = hatEinheitAn(st, seite, ort);
+            gefunden = kampfregeln::imKampf(st, feld_, seite, ort);
         }
         if (!gefunden) {
             seite = beendet;
@@ -124,6 +124,11 @@ void War::Wechsel()
                         gastgeberZiehtAb = true;
                         continue;
                     }
+                    if (!kampfregeln::imKampf(st, feld_, st.AktuellerSpieler, ort)) {
+                        // The host has nothing left in the fight while another human company has: the
+                        // rotation goes on from the host, as after a round the host ended.
+                        continue;
+                    }
                     rueckzugstitelSetzen(st.AktuellerSpieler);
                 }
             }
@@ -133,7 +138,7 @@ void War::Wechsel()
         if (mensch) {
             bool andere = false;
             for (int o = 0; o <= grenzen::Parteien && !andere; ++o) {
-                andere = o != seite && hatEinheitAn(st, o, ort);
+                andere = o != seite && kampfregeln::imKampf(st, feld_, o, ort);
             }
             st.SchiffeGewaehlt = andere;
             if (!andere) {

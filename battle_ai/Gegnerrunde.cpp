@@ -74,7 +74,7 @@ int Gegnerrunde::gemeldeteSeite(int bis) const
             continue;
         }
         for (int p = 0; p <= grenzen::Parteien; ++p) {
-            if (p != seite_ && s_.Feindschaft[seite_][p] > 0 && s_.SchiffOrt[p][slot] == ort_) {
+            if (p != seite_ && s_.Feindschaft[seite_][p] > 0 && !k_.Abgezogen[p] && s_.SchiffOrt[p][slot] == ort_) {
                 return p;
             }
         }

@@ -29,7 +29,8 @@ public:
     // The pass of the retreating side AktuellerSpieler: its units move toward their edge of the field
     // (the host's to the left, the others' to the right) and leave the battle there, one location along
     // the route. When the side has no unit left that could move, the rest of its units that can travel
-    // leave with the last (units that cannot travel stay), and the retreat is complete.
+    // leave with the last, those that cannot travel stay at their location off the field, and the side
+    // has left the battle.
     Ausgang rueckzugRunde();
 
     // The cell the scan visits at step 1..300: the even cells first, then the odd ones.
@@ -74,11 +75,17 @@ private:
     Ausgang kampfende();
     // True while a unit of the side stands at the site (slots 1..100).
     bool anwesend(int seite) const;
-    // The retreat of the acting side is complete: its units still on the field that can travel leave
-    // with it, and the screen and the turn go back to the host.
+    // The retreat of the acting side is complete and the side has left the battle: its units still on
+    // the field that can travel leave with it, those that cannot go off the field and stay at their
+    // location, and the screen and the turn go back to the host (a host that retreated has left).
     Ausgang rueckzugAbschliessen();
     // The retreating unit in AuswahlFeld leaves the battle toward its destination.
     Ausgang verlassen();
+    // Takes the acting side's unit in the cell off the field, with its marker.
+    void vomFeldNehmen(int zelle);
+    // The host has no unit left on the field: the side that left last loses reputation, the battle is
+    // over, and the map follows.
+    Ausgang schlachtVerlassen();
     // Enters the moved unit (besitzer, slot) into the cell at PosX/PosY, which becomes AuswahlFeld;
     // returns that cell.
     int eintragen(int besitzer, int slot, bool links);

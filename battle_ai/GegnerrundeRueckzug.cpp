@@ -69,13 +69,30 @@ Gegnerrunde::Ausgang Gegnerrunde::rueckzugRunde()
 Gegnerrunde::Ausgang Gegnerrunde::rueckzugAbschliessen()
 {
     k_.Zurueckgezogen[seite_] = false;
-    // The squadron leaves together: the units that can travel but could not move to the edge (combat
-    // speed 0) go with the last that did, one route step as they took. A unit that cannot travel at all
-    // (a ground unit) stays where it stands, on the field and at its location.
+    // The side has left this battle. A unit that cannot travel at all (a ground unit) stays at its
+    // location, on its planet, but goes off the field: it is no longer drawn, targeted or counted for
+    // the battle's end, and the side gets no further round. These go first, so that the test for the
+    // host's last unit below sees only what is still in the fight.
+    k_.Abgezogen[seite_] = true;
+    bool geraeumt = false;
     for (int c = 1; c <= feld::Zellen; ++c) {
         const int slot = k_.SlotSchiff[c];
         if (k_.FeldBesitzer[c] != seite_ || slot < 1 || slot > grenzen::BewegteSlots || !k_.belegt(c) ||
-            s_.SchiffOrt[seite_][slot] != ort_ || s_.SchiffReise[seite_][slot] == 0) {
+            s_.SchiffOrt[seite_][slot] != ort_ || s_.SchiffReise[seite_][slot] != 0) {
+            continue;
+        }
+        vomFeldNehmen(c);
+        geraeumt = true;
+    }
+    if (geraeumt) {
+        anzeige_.feldZeigen();
+    }
+    // The squadron leaves together: the units that can travel but could not move to the edge (combat
+    // speed 0) go with the last that did, one route step as they took.
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        const int slot = k_.SlotSchiff[c];
+        if (k_.FeldBesitzer[c] != seite_ || slot < 1 || slot > grenzen::BewegteSlots || !k_.belegt(c) ||
+            s_.SchiffOrt[seite_][slot] != ort_) {
             continue;
         }
         k_.AuswahlFeld = c;
@@ -84,19 +101,41 @@ Gegnerrunde::Ausgang Gegnerrunde::rueckzugAbschliessen()
         }
     }
     k_.AuswahlFeld = 0;
-    // The screen and the turn go back to the host; the battle goes on while a side hostile toward
-    // the host is still present.
     const int host = k_.KampfSpieler;
+    if (seite_ == host) {
+        // The host has left with nothing that went along the route (only ground units, or nothing on
+        // the field): the battle is over for it as when its last unit leaves the field.
+        return schlachtVerlassen();
+    }
+    // The screen and the turn go back to the host. A battle with no human company left in it ends;
+    // without a side hostile toward the host it becomes a view; otherwise the host plays on.
     s_.AktuellerSpieler = static_cast<std::uint8_t>(host);
-    bool feinde = false;
-    for (int p = 0; p <= grenzen::Parteien && !feinde; ++p) {
-        feinde = p != host && s_.Feindschaft[p][host] > 0 && anwesend(p);
-    }
-    if (!feinde) {
-        s_.KampfModus = kampfmodus::Keiner;
-        anzeige_.ansichtsmodus();
-    }
+    kampfende();
     // The host has the screen again, without a beep.
+    return Ausgang::Zurueck;
+}
+
+void Gegnerrunde::vomFeldNehmen(int zelle)
+{
+    const int slot = k_.SlotSchiff[zelle];
+    if (seite_ >= partei::ErsteFirma && seite_ <= partei::LetzteFirma) {
+        k_.marker(seite_, slot) = Markerlinie{};
+    }
+    k_.Image1[zelle].Bild = bild::Keins;
+    k_.SlotSchiff[zelle] = 0;
+    k_.FeldBesitzer[zelle] = 0;
+}
+
+Gegnerrunde::Ausgang Gegnerrunde::schlachtVerlassen()
+{
+    const int hostSeite = k_.KampfSpieler;
+    if (seite_ <= partei::LetzteFirma) {
+        s_.Ruf[seite_] -= kRufVerlust;
+    }
+    s_.KampfModus = kampfmodus::Keiner;
+    s_.AktuellerSpieler = static_cast<std::uint8_t>(hostSeite);
+    s_.SchiffeGewaehlt = false;
+    anzeige_.zurKarte();
     return Ausgang::Zurueck;
 }
 
@@ -104,9 +143,6 @@ Gegnerrunde::Ausgang Gegnerrunde::verlassen()
 {
     const int zelle = k_.AuswahlFeld;
     const int slot = k_.SlotSchiff[zelle];
-    if (seite_ >= partei::ErsteFirma && seite_ <= partei::LetzteFirma) {
-        k_.marker(seite_, slot) = Markerlinie{};
-    }
     // One route step toward the destination; without one (or when it is here) one step back. A unit
     // never stays at the site: from "1 - KRELL" it goes to "nav a".
     const int hier = routenPosition(s_.SchiffOrt[seite_][slot]);
@@ -120,9 +156,7 @@ Gegnerrunde::Ausgang Gegnerrunde::verlassen()
     if (planet > 0 && seite_ >= partei::ErsteFirma && seite_ <= s_.Spieleranzahl) {
         s_.Besucht[seite_][planet] = true;
     }
-    k_.Image1[zelle].Bild = bild::Keins;
-    k_.SlotSchiff[zelle] = 0;
-    k_.FeldBesitzer[zelle] = 0;
+    vomFeldNehmen(zelle);
     anzeige_.feldZeigen();
 
     const int hostSeite = k_.KampfSpieler;
@@ -134,12 +168,5 @@ Gegnerrunde::Ausgang Gegnerrunde::verlassen()
     }
     // The host's last unit has left the field: the battle is over, and the map follows, wherever the
     // unit went.
-    if (seite_ <= partei::LetzteFirma) {
-        s_.Ruf[seite_] -= kRufVerlust;
-    }
-    s_.KampfModus = kampfmodus::Keiner;
-    s_.AktuellerSpieler = static_cast<std::uint8_t>(hostSeite);
-    s_.SchiffeGewaehlt = false;
-    anzeige_.zurKarte();
-    return Ausgang::Zurueck;
+    return schlachtVerlassen();
 }

@@ -1,9 +1,9 @@
 #include "battle_ai/Gegnerrunde.h"
 
 #include "battle/Kampffeld.h"
+#include "battle/Kampfregeln.h"
 #include "battle/Verlust.h"
 #include "battle/Kampfanzeige.h"
-#include "core/Einheitenslot.h"
 #include "core/Random.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
@@ -79,7 +79,7 @@ Gegnerrunde::Ausgang Gegnerrunde::vernichten(int ziel)
     return kampfende();
 }
 
-bool Gegnerrunde::anwesend(int seite) const { return hatEinheitAn(s_, seite, ort_); }
+bool Gegnerrunde::anwesend(int seite) const { return kampfregeln::imKampf(s_, k_, seite, ort_); }
 
 Gegnerrunde::Ausgang Gegnerrunde::kampfende()
 {

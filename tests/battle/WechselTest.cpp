@@ -384,41 +384,136 @@ TEST_F(WechselTest, NurUnbeweglicheSchiffeZiehenSichGemeinsamZurueck)
     EXPECT_EQ(state().AktuellerSpieler, 1);
 }
 
-TEST_F(WechselTest, EineBodeneinheitBleibtNachDemRueckzugAufIhremPlanetenUndKaempftWeiter)
+TEST_F(WechselTest, DerGastgeberVerlaesstDenKampfUndSeineBodeneinheitBleibtAufIhremPlaneten)
 {
     hostMitBodeneinheitInTard(true);
-    const int boden = zelleVon(1, 2);
     platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
     war().Command1_Click();
-    // The warship leaves for "nav c" in its first pass; the retreat completes in the next, and the
-    // ground unit stays on the field at its planet. The pirate is still hostile: the host fights on.
+    // The warship leaves for "nav c" in its first pass; the retreat completes in the next. The ground
+    // unit stays at its planet, off the field, and the host has left the battle: the map follows, with
+    // the reputation a host's retreat costs, although the pirate is still hostile.
     EXPECT_EQ(state().SchiffOrt[1][1], "nav c");
     EXPECT_EQ(state().SchiffOrt[1][2], "2 - TARD");
-    EXPECT_EQ(zelleVon(1, 2), boden);
+    EXPECT_EQ(state().SchiffTyp[1][2], 15);
+    EXPECT_EQ(zelleVon(1, 2), 0);
     EXPECT_FALSE(war().feld().Zurueckgezogen[1]);
-    EXPECT_FLOAT_EQ(state().Ruf[1], 3.0f);
-    EXPECT_TRUE(war().isVisible());
-    EXPECT_FALSE(app().sol().isVisible());
-    EXPECT_EQ(state().KampfModus, kampfmodus::Begegnung);
+    EXPECT_FLOAT_EQ(state().Ruf[1], 2.25f);
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
     EXPECT_EQ(state().AktuellerSpieler, 1);
-    EXPECT_EQ(ui::ss(war().Command1.text()), "Rückzug");
-    EXPECT_FALSE(war().Label1.isVisible());
 }
 
-TEST_F(WechselTest, OhneFeindZeigtDerPlanetDieGebliebeneBodeneinheit)
+TEST_F(WechselTest, NachDemRueckzugZeigtDerPlanetDieGebliebeneBodeneinheit)
 {
     hostMitBodeneinheitInTard(false);
     platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
     war().Command1_Click();
-    // Nobody is hostile toward the host any more: the battle is a view, and "Zurück" leads to the
-    // planet, where the ground unit is the host's only unit.
-    EXPECT_EQ(state().KampfModus, kampfmodus::Keiner);
-    ASSERT_TRUE(war().Label1.isVisible());
-    war().Label1_Click();
+    ASSERT_TRUE(app().sol().isVisible());
+    // "Zurück" on the map leads to the planet, where the ground unit is the host's only unit.
+    app().sol().Label2_Click();
     EXPECT_TRUE(app().planeten().isVisible());
     EXPECT_EQ(state().SchiffOrt[1][2], "2 - TARD");
     EXPECT_EQ(state().SlotSchiff[1], 2);
     EXPECT_EQ(state().SlotSchiff[2], 0);
+}
+
+// Company 1 hosts at "2 - TARD" with one ship, company 2 has only a ground unit there, and a pirate
+// with a laser is hostile to both. The pirate destroys the host's ship; company 2 retreats: nothing of
+// it can leave, its retreat completes at once and it has left the battle. No human company is left in
+// it, so the battle ends for the host, instead of handing it a screen with nothing of its own on it.
+TEST_F(WechselTest, VerlaesstDieLetzteFirmaMitBodeneinheitenDenKampfIstDieStaffelEliminiert)
+{
+    const std::string tard = "2 - TARD";
+    Spielstand& s = state();
+    s.Spieleranzahl = 2;
+    s.FirmenName[2] = "Orbital GmbH";
+    s.Ansicht[1] = tard;
+    s.VorigeAnsicht[1] = tard;
+    einheit(1, 1, 5, tard);
+    einheit(2, 1, 15, tard);
+    s.SchiffReise[2][1] = 0;
+    s.AnzahlSchiffe[2] = 1;
+    einheit(5, 1, 29, tard);
+    s.SchiffAusstattung[5][1][1] = "Laser";
+    s.SchiffGefecht[5][1] = 0;
+    feinde(1, 5);
+    feinde(2, 5);
+    aufstellen();
+    stellen(1, 1, feld::zelle(5, 5));
+    stellen(5, 1, feld::zelle(6, 5));
+    stellen(2, 1, feld::zelle(17, 13));
+    war().feld().Struktur[1][1] = 2;
+    // The pirate's laser can never bring the ground unit down in this battle.
+    war().feld().Struktur[2][1] = 30000;
+    war().Command2_Click();
+    ASSERT_EQ(s.AktuellerSpieler, 2);
+    // Company 2 ends its round: the pirate's search, its roll (a hit that destroys the host's ship) and
+    // the two cries of the ship, both silent.
+    random().script({0.0, 0.0, 0.0, 0.0});
+    war().Command2_Click();
+    ASSERT_EQ(s.SchiffTyp[1][1], 0);
+    ASSERT_EQ(s.AktuellerSpieler, 2);
+    ASSERT_EQ(ui::ss(war().Command1.text()), "Rückzug");
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    platform().answer(ui::Answer::Ok, "Ihre Staffel wurde eliminiert");
+    war().Command1_Click();
+    EXPECT_TRUE(war().feld().Abgezogen[2]);
+    EXPECT_EQ(s.SchiffOrt[2][1], tard);
+    EXPECT_EQ(zelleVon(2, 1), 0);
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().planeten().isVisible());
+    EXPECT_EQ(s.KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(s.AktuellerSpieler, 1);
+    EXPECT_FALSE(s.SchiffeGewaehlt);
+}
+
+// Every human unit is a ground unit, and the enemy cannot harm anybody: "Rückzug" ends the battle, the
+// ground units stay at their planet with their damage, and the next battle there includes them.
+TEST_F(WechselTest, NurBodeneinheitenGegenEinenHarmlosenFeindBeendenDenKampfMitDemRueckzug)
+{
+    const std::string tard = "2 - TARD";
+    Spielstand& s = state();
+    s.Ansicht[1] = tard;
+    s.VorigeAnsicht[1] = tard;
+    s.Ruf[1] = 3;
+    for (int slot = 1; slot <= 2; ++slot) {
+        einheit(1, slot, 15 + 2 * (slot - 1), tard);
+        s.SchiffReise[1][slot] = 0;
+    }
+    s.AnzahlSchiffe[1] = 2;
+    s.Schaden[1][2] = 7;
+    einheit(5, 1, 29, tard);
+    s.SchiffGefecht[5][1] = 0;
+    feinde(1, 5);
+    aufstellen();
+    ASSERT_NE(zelleVon(1, 1), 0);
+    ASSERT_NE(zelleVon(1, 2), 0);
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().sol().isVisible());
+    EXPECT_EQ(s.KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(s.AktuellerSpieler, 1);
+    EXPECT_FLOAT_EQ(s.Ruf[1], 2.25f);
+    for (int slot = 1; slot <= 2; ++slot) {
+        EXPECT_EQ(s.SchiffOrt[1][slot], tard) << slot;
+    }
+    EXPECT_EQ(s.Schaden[1][2], 7);
+
+    // A later battle at the planet: both ground units are on the field again and take their rounds.
+    app().sol().hide();
+    s.KampfModus = kampfmodus::Begegnung;
+    aufstellen();
+    EXPECT_FALSE(war().feld().Abgezogen[1]);
+    EXPECT_NE(zelleVon(1, 1), 0);
+    EXPECT_NE(zelleVon(1, 2), 0);
+    const int beeps = platform().beeps;
+    war().Command2_Click();
+    EXPECT_EQ(s.AktuellerSpieler, 1);
+    EXPECT_EQ(platform().beeps, beeps + 1);
+    EXPECT_TRUE(war().isVisible());
+    EXPECT_EQ(s.KampfModus, kampfmodus::Begegnung);
 }
 
 TEST_F(WechselTest, DerAbgeschlosseneRueckzugDerZweitenFirmaGibtDenZugAnDenGastgeber)

@@ -202,8 +202,8 @@ TEST_P(RueckzugEnde, OhneBeweglicheEinheitGehtJedeDieReisenKann)
         einheit(kHost, 5, zelle(3, 3), 5, 3, 20);
     }
     // A ship of combat speed 0 is not moved to the edge; it leaves with the retreat, one step back
-    // along the route. A ground unit, which moves in battle but cannot travel, stays on the field at
-    // its planet, and so does a ship that was never placed.
+    // along the route. A ground unit, which moves in battle but cannot travel, stays at its planet but
+    // goes off the field, and a ship that was never placed stays where it is.
     einheit(f.seite, 1, zelle(5, 5), 5, 0, 20);
     const int boden = zelle(5, 7);
     if (f.bodeneinheit) {
@@ -214,12 +214,16 @@ TEST_P(RueckzugEnde, OhneBeweglicheEinheitGehtJedeDieReisenKann)
     k->Zurueckgezogen[f.seite] = true;
     EXPECT_EQ(rueckzug(f.seite), Gegnerrunde::Ausgang::Zurueck);
     EXPECT_FALSE(k->Zurueckgezogen[f.seite]);
+    // The side has left the battle.
+    EXPECT_TRUE(k->Abgezogen[f.seite]);
     EXPECT_EQ(zelleVon(f.seite, 1), 0);
     EXPECT_EQ(s->SchiffOrt[f.seite][1], "nav c");
     if (f.bodeneinheit) {
-        EXPECT_EQ(zelleVon(f.seite, 2), boden);
-        EXPECT_EQ(k->Image1[boden].Bild, 15);
+        EXPECT_EQ(zelleVon(f.seite, 2), 0);
+        EXPECT_EQ(k->Image1[boden].Bild, bild::Keins);
+        EXPECT_FALSE(k->Line[f.seite][2].geladen);
         EXPECT_EQ(s->SchiffOrt[f.seite][2], "2 - TARD");
+        EXPECT_EQ(s->SchiffTyp[f.seite][2], 15);
     }
     EXPECT_EQ(s->SchiffOrt[f.seite][3], ort);
     EXPECT_EQ(anzeige.maps, f.karten);
@@ -234,11 +238,73 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, RueckzugEnde,
     ::testing::Values(Endefall{"Host mit Feind", kHost, true, false, 1, 0, kampfmodus::Keiner},
                       Endefall{"Host ohne Feind", kHost, false, false, 1, 0, kampfmodus::Keiner},
-                      Endefall{"Host mit Feind und Bodeneinheit", kHost, true, true, 0, 0, kampfmodus::Begegnung},
-                      Endefall{"Host ohne Feind mit Bodeneinheit", kHost, false, true, 0, 1, kampfmodus::Keiner},
+                      Endefall{"Host mit Feind und Bodeneinheit", kHost, true, true, 1, 0, kampfmodus::Keiner},
+                      Endefall{"Host ohne Feind mit Bodeneinheit", kHost, false, true, 1, 0, kampfmodus::Keiner},
                       Endefall{"Gast mit Feind des Hosts", kGast, true, true, 0, 0, kampfmodus::Begegnung},
                       Endefall{"Gast ohne Feind des Hosts", kGast, false, true, 0, 1, kampfmodus::Keiner}),
     fallname<Endefall>);
+
+// A side with nothing that can travel completes its retreat at once and leaves the battle all the same.
+struct Bodenfall {
+    const char* name;
+    int seite;
+    // The host (when it is not the side itself) still has a ship on the field.
+    bool hostDa;
+    const char* vorigeAnsicht;
+    // What follows: the map, the planet, the elimination box, and whether the host plays on.
+    int karten;
+    int planeten;
+    bool eliminiert;
+    int kampfmodus;
+    float ruf;
+};
+
+class RueckzugNurBoden : public Rueckzug, public ::testing::WithParamInterface<Bodenfall> {};
+
+TEST_P(RueckzugNurBoden, DieSeiteVerlaesstDenKampfUndIhreBodeneinheitBleibt)
+{
+    const Bodenfall& f = GetParam();
+    schauplatz("2 - TARD");
+    piraten();
+    s->VorigeAnsicht[kHost] = f.vorigeAnsicht;
+    s->Ruf[f.seite] = 5;
+    s->SchiffeGewaehlt = true;
+    if (f.hostDa) {
+        einheit(kHost, 5, zelle(3, 3), 5, 3, 20);
+    }
+    const int boden = zelle(9, 7);
+    einheit(f.seite, 2, boden, 17, 2, 20);
+    s->SchiffReise[f.seite][2] = 0;
+    s->Schaden[f.seite][2] = 4;
+    EXPECT_EQ(rueckzug(f.seite), Gegnerrunde::Ausgang::Zurueck);
+    EXPECT_TRUE(k->Abgezogen[f.seite]);
+    EXPECT_EQ(k->Image1[boden].Bild, bild::Keins);
+    EXPECT_EQ(k->SlotSchiff[boden], 0);
+    EXPECT_EQ(s->SchiffOrt[f.seite][2], "2 - TARD");
+    EXPECT_EQ(s->Schaden[f.seite][2], 4);
+    EXPECT_EQ(anzeige.maps, f.karten);
+    EXPECT_EQ(anzeige.planets, f.planeten);
+    EXPECT_EQ(anzeige.boxes.size(), f.eliminiert ? 1U : 0U);
+    if (f.eliminiert) {
+        EXPECT_EQ(anzeige.boxes.front().first, "Ihre Staffel wurde eliminiert");
+    }
+    EXPECT_EQ(s->KampfModus, f.kampfmodus);
+    EXPECT_EQ(s->AktuellerSpieler, kHost);
+    EXPECT_FLOAT_EQ(s->Ruf[f.seite], f.ruf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RueckzugNurBoden,
+    ::testing::Values(
+        // The host has left: the map, and the reputation a host's retreat costs.
+        Bodenfall{"Host", kHost, false, "2 - TARD", 1, 0, false, kampfmodus::Keiner, 4.25f},
+        // The host plays on against the pirates.
+        Bodenfall{"Gast neben dem Host", kGast, true, "2 - TARD", 0, 0, false, kampfmodus::Begegnung, 5.0f},
+        // No human company is left in the battle: it ends as the host's squadron's elimination, and the
+        // host's view follows.
+        Bodenfall{"Gast ohne Host am Planeten", kGast, false, "2 - TARD", 0, 1, true, kampfmodus::Keiner, 5.0f},
+        Bodenfall{"Gast ohne Host im Raum", kGast, false, "nav c", 1, 0, true, kampfmodus::Keiner, 5.0f}),
+    fallname<Bodenfall>);
 
 TEST_F(Rueckzug, EinSchiffOhneGefechtstempoWirdNichtBewegt)
 {

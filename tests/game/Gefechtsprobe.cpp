@@ -4,6 +4,7 @@
 #include "battle/War.h"
 #include "core/Ausruestung.h"
 #include "core/Random.h"
+#include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/StartWerte.h"
 #include "core/Typen.h"
@@ -84,6 +85,12 @@ public:
             const int a = s.AktuellerSpieler;
             if (a < partei::ErsteFirma || a > s.Spieleranzahl) {
                 fehler("Im Kampf ist Seite " + std::to_string(a) + " am Zug, aber der Schirm wartet auf einen Spieler");
+                break;
+            }
+            // The screen belongs to a company that is still in the fight: one whose retreat is complete
+            // has left it, and one with nothing on the field has nothing to play.
+            if (!eigeneEinheitImFeld(war, a)) {
+                fehler("Seite " + std::to_string(a) + " hat keine Einheit im Feld, aber der Schirm wartet auf ihre Runde");
                 break;
             }
             // A side that has ordered its retreat moves off in its rounds; it is never played at the screen.
@@ -184,6 +191,18 @@ private:
         }
         return zeile + " Feld " + std::to_string(feld) + " Modus " + std::to_string(st.KampfModus) + " am Zug " +
                std::to_string(st.AktuellerSpieler);
+    }
+
+    static bool eigeneEinheitImFeld(const War& war, int a)
+    {
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            int o = 0;
+            int slot = 0;
+            if (war.einheitIn(c, o, slot) && o == a) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // One combat round of human company `a`: a few actions, then the end of the round or the way out.
@@ -329,6 +348,17 @@ Gefechtsaufbau zufallsgefecht(std::uint64_t seed)
                 e.waffen.push_back(kWaffen[static_cast<std::size_t>(zahl(static_cast<int>(kWaffen.size())))]);
             }
             einheiten.push_back(e);
+        }
+    }
+    // At a planet about a third of the human units are ground units, which cannot travel. They are
+    // drawn from a source of their own, so that every other battle stays as the seed drew it.
+    if (planetNummer(ort) > 0) {
+        std::mt19937_64 boden(seed ^ 0x5EED'B0DE'0000'0000ULL);
+        for (Einheit& e : einheiten) {
+            if (e.seite >= partei::ErsteFirma && e.seite <= menschen && boden() % 3 == 0) {
+                e.typ = einheitentyp::Bodeneinheiten[static_cast<std::size_t>(boden() % 2)];
+                e.reise = 0;
+            }
         }
     }
     aufbau.aufbauen = [menschen, ort, einheiten, feindschaft](Spielstand& s) {

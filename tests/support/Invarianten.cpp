@@ -302,6 +302,9 @@ void feldPruefen(const Spielstand& s, const Kampffeld& k, Meldungen& m)
             m.push_back(z + "zeigt " + einheit(o, slot) + ", die nicht mehr in " + ort + " steht (Typ " +
                         std::to_string(s.SchiffTyp[o][slot]) + ", Ort " + zitat(s.SchiffOrt[o][slot]) + ")");
         }
+        if (k.Abgezogen[o]) {
+            m.push_back(z + "zeigt " + einheit(o, slot) + ", deren Seite den Kampf verlassen hat");
+        }
         const auto [eintrag, neu] = zellen.emplace(std::make_pair(o, slot), c);
         if (!neu) {
             m.push_back(einheit(o, slot) + " steht in Zelle " + std::to_string(eintrag->second) + " und in Zelle " +
@@ -309,7 +312,8 @@ void feldPruefen(const Spielstand& s, const Kampffeld& k, Meldungen& m)
         }
     }
 
-    // Every unit at the site has a cell of its own, as long as the field had room for everyone.
+    // Every unit at the site has a cell of its own, as long as the field had room for everyone, except
+    // the units of a side that has left the battle, which stay at the site off the field.
     int anwesend = 0;
     for (int o = 0; o <= grenzen::Parteien; ++o) {
         for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
@@ -320,7 +324,7 @@ void feldPruefen(const Spielstand& s, const Kampffeld& k, Meldungen& m)
     if (anwesend + kPlatzReserve < feld::Zellen) {
         for (int o = 0; o <= grenzen::Parteien; ++o) {
             for (int slot = 1; slot <= grenzen::BewegteSlots; ++slot) {
-                if (s.SchiffTyp[o][slot] != einheitentyp::Frei && s.SchiffOrt[o][slot] == ort &&
+                if (s.SchiffTyp[o][slot] != einheitentyp::Frei && s.SchiffOrt[o][slot] == ort && !k.Abgezogen[o] &&
                     !zellen.contains({o, slot})) {
                     m.push_back(einheit(o, slot) + " steht in " + ort + ", aber in keiner Zelle des Kampffelds");
                 }
