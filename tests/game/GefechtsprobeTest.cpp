@@ -96,6 +96,28 @@ TEST(BattleStressCase, ASecondCompanyOfSpeedZeroRetreatsWhileAPirateHostileToThe
     EXPECT_GE(ergebnis.runden, 6);
 }
 
+// Every human unit is a ground unit, and the pirate facing them carries no weapon: nobody can harm
+// anybody. The host ends a few rounds without action, then retreats: nothing of it can travel, the retreat
+// completes at once, and the host has left the battle.
+TEST(BattleStressCase, GroundUnitsFacingAHarmlessEnemyEndTheBattleByTheirRetreat)
+{
+    Gefechtsaufbau aufbau;
+    aufbau.aufbauen = [](Spielstand& s) {
+        grundstand(s, 1);
+        s.Ansicht[1] = "3 - CORRENA";
+        einheit(s, 1, 1, einheitentyp::Bodeneinheiten[0], 2, 0);
+        einheit(s, 1, 2, einheitentyp::Bodeneinheiten[1], 4, 0);
+        einheit(s, partei::Piraten, 1, 29, 3, 0);
+        s.Feindschaft[1][partei::Piraten] = 10;
+        s.Feindschaft[partei::Piraten][1] = 10;
+    };
+    aufbau.verhalten[1] = {4, 100, 100};
+    const Gefechtsergebnis ergebnis = gefechtSpielen(aufbau);
+    befundeMelden(ergebnis);
+    EXPECT_EQ(ergebnis.ende, "Karte oder Planet");
+    EXPECT_EQ(ergebnis.runden, 5);
+}
+
 // Four human companies facing a pirate that neither fires nor moves: the second, third and fourth
 // retreat in their first rounds, one after another, and the host orders its own retreat last, while
 // theirs are still under way. Each of the three leaves a freighter of combat speed 0 behind that goes
