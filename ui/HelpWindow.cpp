@@ -1,12 +1,14 @@
 #include "ui/HelpWindow.h"
 
+#include "ui/KeyboardOwner.h"
+#include "ui/Paths.h"
 #include "ui/Platform.h"
 #include "ui/Style.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +28,20 @@ constexpr const char* kSeitenStil = "a[href] { color: #8fc8ff; } h1, h2, h3 { co
 constexpr int kRand = 8;
 
 } // namespace
+
+QUrl helpAddress(const std::string& file)
+{
+    const std::size_t raute = file.find('#');
+    const QFileInfo info(QDir(gameFilesFolder()), QString::fromStdString(file.substr(0, raute)));
+    if (!info.isFile()) {
+        return {};
+    }
+    QUrl adresse = QUrl::fromLocalFile(info.absoluteFilePath());
+    if (raute != std::string::npos) {
+        adresse.setFragment(QString::fromStdString(file.substr(raute + 1)));
+    }
+    return adresse;
+}
 
 HelpWindow::HelpWindow()
 {
@@ -49,15 +65,13 @@ HelpWindow::HelpWindow()
     resize(kBreite, kHoehe);
 }
 
-void HelpWindow::open(const QUrl& address, QWidget* opener)
+void HelpWindow::open(const QUrl& address, KeyboardOwner& keyboard)
 {
-    // Asked again from the help itself, it keeps the window it was first opened from.
-    if (opener != this) {
-        opener_ = opener != nullptr && opener->isVisible() ? opener : nullptr;
-    }
+    // Asked again while it shows, it stands over the window shown last before it.
+    QWidget* opener = keyboard.front(this);
     QRect ueber;
-    if (opener_ != nullptr && opener_->isVisible()) {
-        ueber = opener_->frameGeometry();
+    if (opener != nullptr) {
+        ueber = opener->frameGeometry();
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         ueber = screen->availableGeometry();
     }
@@ -66,9 +80,8 @@ void HelpWindow::open(const QUrl& address, QWidget* opener)
     if (!ueber.isEmpty()) {
         move(ueber.center() - QPoint(width() / 2, height() / 2));
     }
-    show();
-    raise();
-    activateWindow();
+    keyboard.opensOver(*this, opener);
+    keyboard.show(*this);
     // The page takes the keys: the arrows and the page keys scroll it, Tab walks its links.
     page_->setFocus(Qt::OtherFocusReason);
 }
@@ -81,17 +94,6 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void HelpWindow::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    // The help closed (a minimise hides it only for the window system): the window it was opened from
-    // takes the keyboard back, rather than whatever window the window system would choose.
-    if (!event->spontaneous() && opener_ != nullptr && opener_->isVisible()) {
-        opener_->raise();
-        opener_->activateWindow();
-    }
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/KeyboardOwner.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -96,6 +98,13 @@ public:
     // Ends the program: stops the music, ends every wait and quits.
     virtual void quit() = 0;
     virtual bool ending() const = 0;
+
+    // Which of the game's windows has the keyboard: every screen, message box and the help report their
+    // showing to it.
+    KeyboardOwner& keyboard() { return keyboard_; }
+
+private:
+    KeyboardOwner keyboard_{[this] { return milliseconds(); }};
 };
 
 } // namespace ui

@@ -143,12 +143,6 @@ private:
     std::string chosen_;
 };
 
-QString existingHelpFile(const std::string& file)
-{
-    const QFileInfo info(QDir(gameFilesFolder()), qs(file));
-    return info.isFile() ? info.absoluteFilePath() : QString();
-}
-
 } // namespace
 
 QString qtFilter(const std::string& filter)
@@ -250,6 +244,7 @@ Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::stri
             box.move(placeClearOf(box.frameGeometry().size(), *keepClear, screen->availableGeometry()));
         }
     }
+    keyboard().aboutToShow(box);
     const int result = box.exec();
     if (ending_) {
         return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
@@ -282,6 +277,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     dialog.setLabelText(lines(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(qs(defaultText));
+    keyboard().aboutToShow(dialog);
     if (dialog.exec() != QDialog::Accepted || ending_) {
         return {};
     }
@@ -291,12 +287,14 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 std::string QtPlatform::saveFileName(const std::string& filter)
 {
     GameFileDialog dialog(filter, QFileDialog::AcceptSave);
+    keyboard().aboutToShow(dialog);
     return dialog.run();
 }
 
 std::string QtPlatform::openFileName(const std::string& filter)
 {
     GameFileDialog dialog(filter, QFileDialog::AcceptOpen);
+    keyboard().aboutToShow(dialog);
     return dialog.run();
 }
 
@@ -305,22 +303,15 @@ std::string QtPlatform::dataFolder() { return ss(userDataFolder()); }
 void QtPlatform::showHelp(const std::string& file)
 {
     // "datei#marke" opens the file at that anchor.
-    const std::size_t raute = file.find('#');
-    const std::string datei = file.substr(0, raute);
-    const QString path = existingHelpFile(datei);
-    if (path.isEmpty()) {
-        messageBox("Die Hilfedatei " + datei + " wurde nicht gefunden.", Buttons::Ok, {});
+    const QUrl adresse = helpAddress(file);
+    if (adresse.isEmpty()) {
+        messageBox("Die Hilfedatei " + file.substr(0, file.find('#')) + " wurde nicht gefunden.", Buttons::Ok, {});
         return;
-    }
-    QUrl adresse = QUrl::fromLocalFile(path);
-    if (raute != std::string::npos) {
-        adresse.setFragment(qs(file.substr(raute + 1)));
     }
     if (!help_) {
         help_ = std::make_unique<HelpWindow>();
     }
-    // The help stands over the window the player asked from (the active one).
-    help_->open(adresse, QApplication::activeWindow());
+    help_->open(adresse, keyboard());
 }
 
 bool QtPlatform::waitUntilHidden(QWidget& widget)

@@ -1,6 +1,7 @@
 #include "ui/Screen.h"
 
 #include "ui/ClickLabel.h"
+#include "ui/Platform.h"
 #include "app/Host.h"
 
 #include <QApplication>
@@ -40,16 +41,7 @@ void Screen::present()
             move(area.center() - QPoint(size.width() / 2, size.height() / 2));
         }
     }
-    show();
-    raise();
-    activateWindow();
-    // The keyboard stays with the screen shown last: no other one takes it back any more.
-    for (QWidget* fenster : QApplication::topLevelWidgets()) {
-        if (auto* screen = qobject_cast<Screen*>(fenster); screen != nullptr && screen != this) {
-            screen->keyboardHold_.stop();
-        }
-    }
-    keyboardHold_.start();
+    host_.platform().keyboard().show(*this);
     presented();
 }
 
@@ -72,54 +64,6 @@ void Screen::standInFrontOf(QWidget* below)
     if (QWindow* window = windowHandle(); window != nullptr && window->transientParent() != parent) {
         window->setTransientParent(parent);
     }
-}
-
-bool Screen::event(QEvent* event)
-{
-    if (event->type() == QEvent::Hide) {
-        keyboardHold_.stop();
-    }
-    // The window system gives the keyboard to any window the player clicks, a disabled one too: the
-    // screen in front takes it back, so that its keys (bids, arrows, F1) keep working; a screen in
-    // front that the player minimised comes back, since the disabled one below can do nothing without
-    // it. A message box that blocks every screen is left alone.
-    if (event->type() == QEvent::WindowActivate && !isEnabled() && QApplication::activeModalWidget() == nullptr) {
-        if (Screen* vorn = screenInFront()) {
-            if (vorn->isMinimized()) {
-                vorn->setWindowState(vorn->windowState() & ~Qt::WindowMinimized);
-            }
-            vorn->raise();
-            vorn->activateWindow();
-        }
-    }
-    return QWidget::event(event);
-}
-
-Screen* Screen::screenInFront() const
-{
-    const QList<QWidget*> fenster = QApplication::topLevelWidgets();
-    Screen* vorn = nullptr;
-    const Screen* unten = this;
-    // Each step goes one screen further to the front; no chain is longer than the number of windows.
-    for (qsizetype schritt = 0; schritt < fenster.size(); ++schritt) {
-        const QWindow* untenFenster = unten->windowHandle();
-        Screen* naechster = nullptr;
-        for (QWidget* widget : fenster) {
-            auto* screen = qobject_cast<Screen*>(widget);
-            if (screen != nullptr && screen != unten && screen->isVisible() &&
-                untenFenster != nullptr && screen->windowHandle() != nullptr &&
-                screen->windowHandle()->transientParent() == untenFenster) {
-                naechster = screen;
-                break;
-            }
-        }
-        if (naechster == nullptr) {
-            break;
-        }
-        vorn = naechster;
-        unten = naechster;
-    }
-    return vorn;
 }
 
 void Screen::closeByFrame()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/KeyboardHold.h"
-
 #include <QWidget>
 
 namespace ui {
@@ -20,6 +18,7 @@ public:
     virtual void rebuild() {}
     // Rebuilds and shows the screen in front, with the keyboard on the control that takes the screen's
     // keys (keysControl()), else on the screen itself unless the rebuild gives it to one of its controls.
+    // The window takes the keyboard as the platform's keyboard owner decides (ui/KeyboardOwner.h).
     void present();
     // What happens when the user closes the window by its frame (tests call this directly).
     void closeByFrame();
@@ -42,24 +41,16 @@ protected:
     // on a key the player may still be pressing from the last screen (a button).
     virtual QWidget* keysControl() { return nullptr; }
     void closeEvent(QCloseEvent* event) override;
-    // A disabled screen that the window system activates (the player clicked it while another screen
-    // stands in front of it) hands the keyboard on to the screen in front at once.
-    bool event(QEvent* event) override;
 
     Host& host_;
 
 private:
     // Makes this screen's window stay in front of `below` (none: of no other window).
     void standInFrontOf(QWidget* below);
-    // The frontmost of the screens that show in front of this one (each over the one before), or
-    // none when no screen shows in front of it.
-    Screen* screenInFront() const;
 
     bool placed_ = false;
     bool handedOver_ = false;
     bool handingOn_ = false;
-    // The screen shown last keeps the keyboard until the player acts.
-    KeyboardHold keyboardHold_{*this};
 };
 
 } // namespace ui

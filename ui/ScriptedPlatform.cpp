@@ -1,7 +1,9 @@
 #include "ui/ScriptedPlatform.h"
 
 #include "ui/FileNames.h"
+#include "ui/HelpWindow.h"
 
+#include <QUrl>
 #include <QWidget>
 
 namespace ui {
@@ -16,6 +18,10 @@ void RecordingMediaDevice::command(const std::string& command)
         playing_ = false;
     }
 }
+
+ScriptedPlatform::ScriptedPlatform() = default;
+
+ScriptedPlatform::~ScriptedPlatform() = default;
 
 std::string ScriptedPlatform::dataFolder()
 {
@@ -67,6 +73,17 @@ void ScriptedPlatform::informationBoxBeside(const std::string& text, const QRect
 void ScriptedPlatform::showHelp(const std::string& file)
 {
     help.push_back(file);
+    if (showsHelpWindow) {
+        if (!helpWindow_) {
+            helpWindow_ = std::make_unique<HelpWindow>();
+        }
+        const QUrl adresse = helpAddress(file);
+        if (adresse.isEmpty()) {
+            unexpected.push_back("help file missing: " + file);
+        } else {
+            helpWindow_->open(adresse, keyboard());
+        }
+    }
     if (whenHelpShown) {
         whenHelpShown();
     }

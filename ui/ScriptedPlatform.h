@@ -14,6 +14,8 @@
 
 namespace ui {
 
+class HelpWindow;
+
 // A media device that only records the commands it gets.
 class RecordingMediaDevice : public MediaDevice {
 public:
@@ -38,6 +40,9 @@ private:
 // test fixture turns into a failure.
 class ScriptedPlatform : public Platform {
 public:
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+
     struct Box {
         std::string text;
         std::string title;
@@ -102,6 +107,11 @@ public:
     // act as a player would while the game waits.
     std::function<void()> whilePausing;
     std::function<void()> whenHelpShown;
+    // The help also comes up on the desktop, in the game's help window as the real platform shows it,
+    // for tests of the windows and the keyboard.
+    bool showsHelpWindow = false;
+    // That window, once it has shown.
+    HelpWindow* helpWindow() const { return helpWindow_.get(); }
 
     // Dialogs and waits nobody scripted, and scripted answers left over.
     std::vector<std::string> unexpected;
@@ -118,6 +128,7 @@ private:
     std::deque<std::function<void(QWidget&)>> waitActions_;
     bool ending_ = false;
     std::unique_ptr<QTemporaryDir> dataFolder_;
+    std::unique_ptr<HelpWindow> helpWindow_;
 };
 
 } // namespace ui

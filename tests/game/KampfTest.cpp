@@ -9,8 +9,10 @@
 #include "system/Sol.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -201,6 +203,52 @@ TEST_F(KampfTest, TheScreenThatFollowsABattleHasTheKeyboard)
         EXPECT_TRUE(QTest::qWaitForWindowActive(&danach));
         EXPECT_EQ(QApplication::activeWindow(), &danach);
     }
+}
+
+// A player who turns to another program while the battle goes on keeps typing there: the screen that
+// follows the completed retreat comes up without taking the keyboard, and the game does not take it back.
+// Once the player is back in the game, the next screen takes the keyboard as always.
+TEST_F(KampfTest, TheScreenAfterARetreatLeavesTheKeyboardWithTheProgramThePlayerTurnedTo)
+{
+    for (std::string& item : state().SchiffAusstattung[partei::Piraten][1]) {
+        item.clear();
+    }
+    einheitGeben(1, "nav d");
+    app().planeten().Label14_Click();
+    state().Ansicht[1] = "nav d";
+    app().sol().List1_DblClick();
+    ASSERT_TRUE(war().isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&war()));
+
+    // Well after the battle screen came up, the player types in another program.
+    platform().clock += 5000;
+    QWindow anderesProgramm;
+    anderesProgramm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+    QApplication::processEvents();
+    war().Command1_Click();
+    war().Command2_Click();
+    zurueckziehen();
+    Sol& sol = app().sol();
+    ASSERT_FALSE(war().isVisible());
+    ASSERT_TRUE(sol.isVisible());
+    EXPECT_TRUE(sol.testAttribute(Qt::WA_ShowWithoutActivating));
+    // The window system leaves the keyboard where the player types (the offscreen desktop activates
+    // every window it shows), and the game does not take it back.
+    anderesProgramm.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+    QTest::qWait(20);
+    EXPECT_EQ(QGuiApplication::focusWindow(), &anderesProgramm);
+
+    // The player clicks the map, and the next screen the game shows takes the keyboard.
+    sol.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sol));
+    Wait& wait = app().wait();
+    EXPECT_FALSE(sol.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    wait.present();
+    EXPECT_FALSE(wait.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&wait));
+    wait.hide();
 }
 
 } // namespace

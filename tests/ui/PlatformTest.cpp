@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -307,6 +308,44 @@ TEST(QtPlatform, EscapeOrSchliessenClosesTheHelpAndTheWindowBelowTakesTheKeysAga
         // A key goes where it went before the help opened.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
         EXPECT_EQ(feld->text().toStdString(), "ab");
+    }
+}
+
+// A message box the game opens while the player types in another program comes up without taking the
+// keyboard; while a window of the game has the keyboard, the box takes it.
+TEST(QtPlatform, ABoxTakesTheKeyboardOnlyFromAWindowOfTheGame)
+{
+    for (const bool anderswo : {false, true}) {
+        SCOPED_TRACE(anderswo ? "the player types in another program" : "the player is in the game");
+        ui::QtPlatform platform;
+        QWidget fenster;
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        QWindow anderesProgramm;
+        if (anderswo) {
+            anderesProgramm.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+            QApplication::processEvents();
+        }
+        bool ohneTastatur = !anderswo;
+        bool aktiv = false;
+        QTimer::singleShot(0, &fenster, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                ADD_FAILURE() << "no box";
+                return;
+            }
+            // The offscreen desktop activates every window it shows; a real one keeps the keyboard where it
+            // is for a window that comes up without activation and refuses the keyboard.
+            ohneTastatur = box->testAttribute(Qt::WA_ShowWithoutActivating) &&
+                           box->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+            aktiv = !anderswo && QTest::qWaitForWindowActive(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        platform.messageBox("Weiterspielen?", Buttons::Ok, {});
+        EXPECT_EQ(ohneTastatur, anderswo);
+        EXPECT_EQ(aktiv, !anderswo);
     }
 }
 
