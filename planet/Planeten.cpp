@@ -599,6 +599,25 @@ void Planeten::AuswahlVerwerfen()
     Label19->hide();
 }
 
+void Planeten::spielGeladen()
+{
+    // The window opened over this screen belonged to the game before: its going hands nothing back.
+    if (ueberlagert_ != nullptr) {
+        ueberlagert_->removeEventFilter(this);
+        ueberlagert_ = nullptr;
+    }
+    AuswahlVerwerfen();
+    meldungenLeeren();
+    einheitenInfoLeeren();
+    const Spielstand& s = host_.state();
+    const int c = s.AktuellerSpieler;
+    if (c >= partei::ErsteFirma && c <= partei::LetzteFirma) {
+        namenEinpassen(Label12, ui::qs(s.FirmenName[c]));
+        geldZeigen();
+    }
+    Label2->clear();
+}
+
 int Planeten::gewaehlteWare() const { return std::clamp(Combo1->currentIndex(), 0, kWarenZeilen - 1) + 1; }
 
 void Planeten::summenUebernehmen()

@@ -41,6 +41,10 @@ public:
     // Drops the whole selection after a saved game replaced the state: the marks, the selection flag
     // and the totals, so nothing of the old game's selection carries over.
     void AuswahlVerwerfen();
+    // A saved game has replaced the state: the screen forgets the game before (the window opened over it,
+    // the selection, the news, the unit line) and its head lines name the loaded game's company; the
+    // rest is rebuilt when it is shown.
+    void spielGeladen();
     // The refresh after every change of the selection: totals, fleet speed, cargo bar and the panels
     // that need a selection.
     void AuswahlAuswerten();

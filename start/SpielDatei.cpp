@@ -1,10 +1,12 @@
 #include "start/SpielDatei.h"
 
+#include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Spielstanddatei.h"
 #include "core/Typen.h"
 #include "planet/Planeten.h"
 #include "start/Start.h"
+#include "system/Sol.h"
 #include "system/Wahl.h"
 #include "app/Host.h"
 #include "ui/FileNames.h"
@@ -73,9 +75,24 @@ bool SpielLaden(ui::Host& host)
     if (start.isVisible()) {
         start.hide();
     }
+    // Nothing of the old game stays on a screen: no selection, no news, no window opened over the planet
+    // screen that would hand back to it.
+    planeten.spielGeladen();
+    Sol& sol = host.sol();
+    sol.meldungenLeeren();
     wahl.hide();
-    // Nothing selected in the old game stays selected in the loaded one.
-    planeten.AuswahlVerwerfen();
+    const Spielstand& stand = host.state();
+    const int firma = stand.AktuellerSpieler;
+    if (firma >= partei::ErsteFirma && firma <= partei::LetzteFirma && planetNummer(stand.Ansicht[firma]) == 0) {
+        // The company looks at the system: the map is its screen. The planet screen has nothing of the
+        // loaded game to show; it waits hidden until the map hands back to it.
+        planeten.hide();
+        planeten.setEnabled(false);
+        sol.setEnabled(true);
+        sol.present();
+        return true;
+    }
+    sol.hide();
     planeten.setEnabled(true);
     planeten.present();
     return true;

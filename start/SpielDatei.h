@@ -16,8 +16,9 @@ void SpielSpeichern(ui::Host& host);
 void AutoSpeichern(ui::Host& host);
 
 // "Spielstand laden" and "Spiel laden": asks for an existing file and continues the game in it on the
-// planet screen of the company whose turn it is. The loaded game is the same whether it is loaded at
-// the start dialog or over a running game: nothing of the running game carries over. A file that
+// screen of the company whose turn it is: its planet screen, or the map where it looks at the system.
+// The loaded game is the same whether it is loaded at the start dialog or over a running game: nothing
+// of the running game carries over, and no screen shows anything of it afterwards. A file that
 // cannot be loaded is refused with a message box and leaves the running game (or the start dialog) as
 // it was. True when a game was loaded.
 bool SpielLaden(ui::Host& host);

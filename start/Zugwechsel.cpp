@@ -103,9 +103,6 @@ void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
     stand.SchiffeGewaehlt = false;
     std::string letzterKampfort;
 
-    host_.wait().present();
-    host_.platform().pumpPaints();
-
     if (knopf == zugende::Knopf::Systemkarte) {
         stand.Ansicht[stand.AktuellerSpieler].clear();
     }
@@ -127,6 +124,7 @@ void Zugwechsel::RundeBeenden(zugende::Knopf knopf)
     const int firma = stand.AktuellerSpieler;
     stand.AuktionBesuche = 0;
     ereignisseZeigen(RundenEreignisse(stand, host_.random(), [this](const std::string& titel, const std::string& text) {
+        warteschirmZeigen();
         return host_.platform().messageBox(text, ui::Buttons::YesNo, titel) == ui::Answer::Yes;
     }));
     if (host_.platform().ending()) {
@@ -230,13 +228,15 @@ bool Zugwechsel::kampfAustragen(int firma, const std::string& ort, zugende::Knop
     const bool weiter = host_.platform().waitUntilHidden(war);
     // The battle hands the round from side to side; the turn goes on with the company whose it is.
     stand.AktuellerSpieler = static_cast<std::uint8_t>(firma);
-    if (weiter) {
-        // No screen of the company can show yet: the waiting screen stands until the next battle or
-        // the hand-over.
-        host_.wait().present();
-        host_.platform().pumpPaints();
-    }
     return weiter;
+}
+
+void Zugwechsel::warteschirmZeigen()
+{
+    Wait& wait = host_.wait();
+    if (!wait.isVisible()) {
+        wait.present();
+    }
 }
 
 void Zugwechsel::sanduhr(bool an)

@@ -15,10 +15,12 @@ class Host;
 }
 
 // The end of a human company's turn as the player sees it: "TURN" on the planet screen and "Turn" on
-// the system map. It shows the waiting screen, ends the round after the last human company (fleets,
-// prices, round counter, the election every 20th round), begins the next company's turn (its events,
-// four movement passes with a battle at every location where its ships met hostile units, first
-// arrivals, repairs, the income test) and hands over to that company's screen.
+// the system map. It ends the round after the last human company (fleets, prices, round counter, the
+// election every 20th round), begins the next company's turn (its events, four movement passes with a
+// battle at every location where its ships met hostile units, first arrivals, repairs, the income test)
+// and hands over to that company's screen. The waiting screen stands behind the questions of the turn's
+// events until the next battle or the hand-over; the reckoning alone takes no noticeable time, and a
+// window shown and hidden again at once would only flash (or, under some window managers, stay behind).
 // One press ends one turn: the buttons that end a turn are guarded here, for both screens alike.
 class Zugwechsel : public QObject {
 public:
@@ -49,6 +51,8 @@ private:
     bool kaempfeDesDurchgangs(int firma, zugende::Knopf knopf, std::string& letzterKampfort);
     bool kampfAustragen(int firma, const std::string& ort, zugende::Knopf knopf);
 
+    // Shows the waiting screen, unless it shows already: the turn is about to wait for the player.
+    void warteschirmZeigen();
     void sanduhr(bool an);
     // The per-turn events' lines become the planet screen's new message log.
     void ereignisseZeigen(const std::string& zeilen);

@@ -189,10 +189,16 @@ QPoint placeClearOf(const QSize& box, const QRect& keepClear, const QRect& area)
 QtPlatform::QtPlatform()
 {
     audio_.setFolder(ss(gameFilesFolder()));
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installNativeEventFilter(&hiddenWindows_);
+    }
 }
 
 QtPlatform::~QtPlatform()
 {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeNativeEventFilter(&hiddenWindows_);
+    }
     background_.command("close");
     battle_.command("close");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Audio.h"
+#include "ui/HiddenWindowGuard.h"
 #include "ui/Platform.h"
 
 #include <QPoint>
@@ -55,6 +56,8 @@ private:
     SdlMediaDevice battle_{audio_};
     std::vector<QEventLoop*> loops_;
     std::unique_ptr<HelpWindow> help_;
+    // Keeps the windows the game hides off the screen, whatever the window manager does.
+    HiddenWindowGuard hiddenWindows_;
     bool ending_ = false;
 };
 

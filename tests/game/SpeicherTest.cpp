@@ -1,6 +1,9 @@
 #include "tests/game/Spiel.h"
 
+#include "battle/War.h"
+#include "core/Spielstanddatei.h"
 #include "planet/Planeten.h"
+#include "system/Sol.h"
 #include "system/Wahl.h"
 
 #include <QCheckBox>
@@ -8,7 +11,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -159,6 +166,57 @@ TEST_F(SpeicherTest, LoadingAGameKeepsTheOptionsOfTheRunningProgram)
     for (QCheckBox* box : {wahl.Check1, wahl.Check2, wahl.Check3}) {
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
     }
+}
+
+// A load shows the loaded game only: where its current company looks at the system, the map shows it,
+// and the planet screen behind the map (and behind a battle entered right after) keeps nothing of the
+// game before, neither the company nor its planet, money or news.
+TEST_F(SpeicherTest, ALoadedGameOnTheMapLeavesNothingOfTheGameBeforeBehindIt)
+{
+    Spielstand& s = state();
+    Planeten& planeten = app().planeten();
+    Sol& sol = app().sol();
+    // The game before: "Nova" at "2 - TARD" with 7777 credits and a line of news.
+    s.Geldmittel[1] = 7777;
+    planeten.present();
+    planeten.meldungenAnhaengen("Nachricht aus dem vorigen Spiel");
+    ASSERT_EQ(planeten.Label12->text().toStdString(), "Nova");
+
+    // The loaded game: company 2, "Kaltwerk", has its turn at the navigation point "nav d".
+    auto geladen = std::make_unique<Spielstand>(s);
+    geladen->Spieleranzahl = 2;
+    geladen->AktuellerSpieler = 2;
+    geladen->FirmenName[2] = "Kaltwerk";
+    geladen->Ansicht[2] = "nav d";
+    geladen->VorigeAnsicht[2] = "nav d";
+    geladen->Geldmittel[2] = 12345;
+    std::ofstream(pfad("karte.svs"), std::ios::binary) << spielstanddatei::schreiben(*geladen);
+
+    const auto nichtsVomSpielDavor = [&](const char* wo) {
+        for (const QLabel* zeile : {planeten.Label12, planeten.Label2, planeten.Label13}) {
+            for (const char* davor : {"Nova", "2 - TARD", "7777"}) {
+                EXPECT_FALSE(zeile->text().contains(QString::fromUtf8(davor))) << wo << ": " << zeile->text().toStdString();
+            }
+        }
+        EXPECT_FALSE(planeten.Text1->toPlainText().contains(QStringLiteral("vorigen Spiel"))) << wo;
+        EXPECT_FALSE(sol.Text1->toPlainText().contains(QStringLiteral("vorigen Spiel"))) << wo;
+    };
+
+    Wahl& wahl = infoOeffnen();
+    sol.meldungenAnhaengen("Nachricht aus dem vorigen Spiel");
+    platform().fileName(pfad("karte.svs"));
+    wahl.Command5_Click();
+    ASSERT_EQ(s.AktuellerSpieler, 2);
+    EXPECT_FALSE(wahl.isVisible());
+    ASSERT_TRUE(sol.isVisible());
+    EXPECT_TRUE(sol.isEnabled());
+    EXPECT_EQ(sol.Label1->text().toStdString(), "Kaltwerk");
+    nichtsVomSpielDavor("behind the map");
+
+    // The company looks at the battle field of its navigation point.
+    app().war().present();
+    ASSERT_TRUE(app().war().isVisible());
+    nichtsVomSpielDavor("behind the battle field");
 }
 
 } // namespace

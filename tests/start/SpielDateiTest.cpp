@@ -7,6 +7,7 @@
 #include "planet/Planeten.h"
 #include "planet/Planetenregeln.h"
 #include "start/Start.h"
+#include "system/Sol.h"
 #include "system/Wahl.h"
 #include "tests/support/Dateien.h"
 #include "tests/support/GameTest.h"
@@ -371,6 +372,51 @@ TEST_F(SpielDateiTest, LoadingFromTheInformationScreenHidesIt)
     EXPECT_FALSE(app().wahl().isVisible());
     EXPECT_TRUE(app().planeten().isVisible());
     EXPECT_TRUE(app().planeten().isEnabled());
+}
+
+// A game whose current company looks at the system continues on the map, at the start dialog as over a
+// running game: the planet screen has nothing of the loaded game to show and waits hidden.
+TEST_F(SpielDateiTest, AGameOnTheMapIsLoadedOntoTheMapAlone)
+{
+    struct Fall {
+        const char* name;
+        bool ueberLaufendemSpiel;
+    };
+    for (const Fall& fall : {Fall{"at the start dialog", false}, Fall{"from the information screen", true}}) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        auto s = std::make_unique<Spielstand>(state());
+        s->Spieleranzahl = 2;
+        s->AktuellerSpieler = 2;
+        s->FirmenName[2] = "Bert";
+        s->Ansicht[2] = "nav k";
+        s->VorigeAnsicht[2] = "nav k";
+        dateiSchreiben(pfad("karte.svs"), spielstanddatei::schreiben(*s));
+        if (fall.ueberLaufendemSpiel) {
+            app().planeten().present();
+            app().planeten().setEnabled(false);
+            app().wahl().present();
+        } else {
+            app().start().present();
+        }
+        platform().fileName(pfad("karte.svs"));
+        ASSERT_TRUE(SpielLaden(app()));
+        EXPECT_FALSE(app().start().isVisible());
+        EXPECT_FALSE(app().wahl().isVisible());
+        ASSERT_TRUE(app().sol().isVisible());
+        EXPECT_TRUE(app().sol().isEnabled());
+        EXPECT_EQ(app().sol().Label1->text(), QStringLiteral("Bert"));
+        EXPECT_FALSE(app().planeten().isVisible());
+        EXPECT_EQ(app().planeten().Label12->text(), QStringLiteral("Bert"));
+
+        // The map hands back to the planet screen of the company's planet, rebuilt.
+        state().VorigeAnsicht[2] = "3 - CORRENA";
+        app().sol().Label2_Click();
+        ASSERT_TRUE(app().planeten().isVisible());
+        EXPECT_TRUE(app().planeten().isEnabled());
+        EXPECT_EQ(app().planeten().Label2->text(), QStringLiteral("3 - CORRENA"));
+    }
 }
 
 TEST_F(SpielDateiTest, RefusedFileShowsWhatIsWrongAndLeavesTheStartDialogAsItWas)

@@ -407,4 +407,69 @@ TEST_F(Zugwechsel, AfterTurnANewCompanyInSpaceGetsTheSystemMap)
     EXPECT_TRUE(app().sol().isVisible());
 }
 
+// The reckoning of an end of turn takes no noticeable time: a waiting screen shown for it would only
+// flash between the screens (and a window shown and hidden at once may stay behind as an empty box).
+TEST_F(Zugwechsel, AnEndOfTurnThatAsksTheCompanyNothingShowsNoWaitingScreen)
+{
+    struct Fall {
+        const char* name;
+        int spieler;
+        Knopf knopf;
+        bool kampf;
+    };
+    const std::vector<Fall> faelle = {
+        {"one company, the round ends", 1, Knopf::Planet, false},
+        {"the next company takes over", 2, Knopf::Planet, false},
+        {"from the system map", 2, Knopf::Systemkarte, false},
+        {"a battle at the start of the next company's turn", 2, Knopf::Planet, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        state().Spieleranzahl = static_cast<std::uint8_t>(fall.spieler);
+        if (fall.kampf) {
+            schiff(2, 1, "nav e");
+            piraten(1, "nav e");
+            kaempfeEnden(1);
+        }
+        if (fall.knopf == Knopf::Systemkarte) {
+            app().sol().show();
+        } else {
+            app().planeten().present();
+        }
+        int warten = 0;
+        int kaempfe = 0;
+        BeimZeigen warteschirm(app().wait(), [&] { ++warten; });
+        BeimZeigen kampfschirm(app().war(), [&] { ++kaempfe; });
+        zug().RundeBeenden(fall.knopf);
+        EXPECT_EQ(kaempfe, fall.kampf ? 1 : 0);
+        EXPECT_EQ(warten, 0);
+        EXPECT_FALSE(app().wait().isVisible());
+        EXPECT_TRUE(app().planeten().isVisible() || app().sol().isVisible());
+    }
+}
+
+// A question of the turn's events waits for the player: the waiting screen stands behind it from
+// before it is asked until the company's screen comes.
+TEST_F(Zugwechsel, AQuestionOfTheTurnsEventsIsAskedInFrontOfTheWaitingScreen)
+{
+    // Company 2 is hostile toward the computer company 3, and every draw names company 3: it offers
+    // a cease-fire.
+    state().Spieleranzahl = 2;
+    state().Feindschaft[2][3] = 5;
+    state().FirmenName[3] = "Orion AG";
+    random().script(std::vector<double>(1000, 2.5 / 20));
+    platform().answer(ui::Answer::No, "Waffenstillstand");
+    app().planeten().present();
+    std::vector<std::size_t> boxenBeimZeigen;
+    BeimZeigen warteschirm(app().wait(), [&] { boxenBeimZeigen.push_back(platform().boxes.size()); });
+    zug().RundeBeenden(Knopf::Planet);
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    EXPECT_EQ(boxenBeimZeigen, std::vector<std::size_t>{0});
+    EXPECT_FALSE(app().wait().isVisible());
+    EXPECT_TRUE(app().planeten().isVisible());
+    EXPECT_EQ(state().AktuellerSpieler, 2);
+}
+
 } // namespace
