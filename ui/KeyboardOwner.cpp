@@ -103,7 +103,8 @@ bool KeyboardOwner::aboutToShowBox(QWidget& box)
 {
     aboutToShow(box);
     entfernen(boxesWithoutModality_, &box);
-    if (!away_) {
+    // Over a modal box only another modal one can be answered: Qt keeps every other window from input.
+    if (!away_ || QApplication::activeModalWidget() != nullptr) {
         box.setWindowModality(Qt::ApplicationModal);
         return true;
     }
@@ -130,8 +131,10 @@ QWidget* KeyboardOwner::boxWithoutModality() const
 
 bool KeyboardOwner::blockedByBox(const QWindow* window) const
 {
+    // A modal box shown over it (the player has come back) blocks the windows itself, this box too.
     const QWidget* vorn = boxWithoutModality();
-    if (vorn == nullptr || window == nullptr || window->type() == Qt::Popup || window->type() == Qt::ToolTip) {
+    if (vorn == nullptr || window == nullptr || window->type() == Qt::Popup || window->type() == Qt::ToolTip ||
+        QApplication::activeModalWidget() != nullptr) {
         return false;
     }
     for (const QWindow* w = window; w != nullptr; w = w->transientParent()) {

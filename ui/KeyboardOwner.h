@@ -36,9 +36,10 @@ public:
     // when it is to take the keyboard.
     bool aboutToShow(QWidget& window);
     // Prepares the dialog `box`, which the game runs to its answer next, as the window shown last. True
-    // when it is to run as a modal box (exec()). False while the player types in another program: Qt asks
-    // the window system to activate every modal window it shows, whatever the window refuses, so the box
-    // shows without modality and this owner keeps every other window of the game from input until it hides.
+    // when it is to run as a modal box (exec()). False while the player types in another program and no
+    // modal box stands: Qt asks the window system to activate every modal window it shows, whatever the
+    // window refuses, so the box shows without modality and this owner keeps every other window of the
+    // game from input until it hides.
     bool aboutToShowBox(QWidget& box);
     // The message box that stands in front of the other windows of the game: the modal one, else the last
     // one shown without modality that still shows; none when no box stands.

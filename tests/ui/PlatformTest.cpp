@@ -430,6 +430,55 @@ TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayIsNoModalWindowAndStillBlocksTheG
     }
 }
 
+// Over a box the player left standing, the game's next box is modal as that one is: Qt keeps every other
+// window from input, a box without modality too, so only a modal one can be answered there.
+TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
+{
+    ui::QtPlatform platform;
+    QWidget fenster;
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QWindow anderesProgramm;
+    bool zweiteBeantwortet = false;
+    QTimer::singleShot(0, &fenster, [&] {
+        QMessageBox* erste = visibleBox();
+        if (erste == nullptr) {
+            ADD_FAILURE() << "no box";
+            return;
+        }
+        // The player has read the box (a key) and turns to another program while it stands.
+        QTest::keyClick(erste->windowHandle(), Qt::Key_Shift);
+        anderesProgramm.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+        QApplication::processEvents();
+        EXPECT_TRUE(platform.keyboard().playerAway());
+        QTimer::singleShot(0, &fenster, [&] {
+            QMessageBox* zweite = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box != erste && box->isVisible()) {
+                    zweite = box;
+                }
+            }
+            if (zweite == nullptr) {
+                ADD_FAILURE() << "no second box";
+                return;
+            }
+            QAbstractButton* ok = zweite->button(QMessageBox::Ok);
+            QTest::mouseClick(zweite->windowHandle(), Qt::LeftButton, {}, ok->mapTo(zweite, ok->rect().center()));
+            if (zweite->isVisible()) {
+                ADD_FAILURE() << "the second box takes no click";
+                zweite->done(QMessageBox::Ok);
+            }
+        });
+        platform.messageBox("Weiterspielen?", Buttons::Ok, {});
+        zweiteBeantwortet = true;
+        erste->done(QMessageBox::No);
+    });
+    EXPECT_EQ(platform.messageBox("Wollen Sie das Programm wirklich beenden ?", Buttons::YesNo, {}), Answer::No);
+    EXPECT_TRUE(zweiteBeantwortet);
+}
+
 // A box shown without modality ends its wait, as every wait does, when the program ends.
 TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayEndsWhenTheProgramEnds)
 {
