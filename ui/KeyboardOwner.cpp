@@ -76,7 +76,7 @@ bool KeyboardOwner::aboutToShow(QWidget& window)
 {
     changedAt_ = now();
     // A window shown while a message box stands in front stays below the box, which keeps the keyboard.
-    QWidget* box = QApplication::activeModalWidget();
+    QWidget* box = this->box();
     const bool untenDrunter = box != nullptr && box != &window && box->isVisible();
     const bool nimmt = !away_ && !untenDrunter;
     window.setAttribute(Qt::WA_ShowWithoutActivating, !nimmt);
@@ -99,6 +99,100 @@ bool KeyboardOwner::aboutToShow(QWidget& window)
     return nimmt;
 }
 
+bool KeyboardOwner::aboutToShowBox(QWidget& box)
+{
+    aboutToShow(box);
+    entfernen(boxesWithoutModality_, &box);
+    // Over a modal box only another modal one can be answered: Qt keeps every other window from input.
+    if (!away_ || QApplication::activeModalWidget() != nullptr) {
+        box.setWindowModality(Qt::ApplicationModal);
+        return true;
+    }
+    box.setWindowModality(Qt::NonModal);
+    boxesWithoutModality_.emplace_back(&box);
+    return false;
+}
+
+QWidget* KeyboardOwner::box() const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : boxWithoutModality();
+}
+
+QWidget* KeyboardOwner::boxWithoutModality() const
+{
+    for (auto it = boxesWithoutModality_.rbegin(); it != boxesWithoutModality_.rend(); ++it) {
+        if (*it != nullptr && (*it)->isVisible()) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+bool KeyboardOwner::blockedByBox(const QWindow* window) const
+{
+    // A modal box shown over it (the player has come back) blocks the windows itself, this box too.
+    const QWidget* vorn = boxWithoutModality();
+    if (vorn == nullptr || window == nullptr || window->type() == Qt::Popup || window->type() == Qt::ToolTip ||
+        QApplication::activeModalWidget() != nullptr) {
+        return false;
+    }
+    for (const QWindow* w = window; w != nullptr; w = w->transientParent()) {
+        if (w == vorn->windowHandle()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KeyboardOwner::blockedByBox(QObject* watched, const QEvent& event) const
+{
+    if (boxesWithoutModality_.empty()) {
+        return false;
+    }
+    const QWindow* fenster = nullptr;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Enter:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        // The window system's input reaches the window first, before any widget of it.
+        if (event.spontaneous() && watched->isWindowType()) {
+            fenster = static_cast<const QWindow*>(watched);
+        }
+        break;
+    case QEvent::Close:
+        // A close by the window's frame; the game's own close of a window reaches the widget as no
+        // spontaneous event.
+        if (event.spontaneous() && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            fenster = static_cast<QWidget*>(watched)->windowHandle();
+        }
+        break;
+    case QEvent::ShortcutOverride:
+        // A shortcut fires before the key reaches the window, unless the focused widget claims the key.
+        if (watched->isWidgetType()) {
+            fenster = static_cast<QWidget*>(watched)->window()->windowHandle();
+        }
+        break;
+    default:
+        break;
+    }
+    while (fenster != nullptr && fenster->parent() != nullptr) {
+        fenster = fenster->parent();
+    }
+    return fenster != nullptr && blockedByBox(fenster);
+}
+
 void KeyboardOwner::opensOver(QWidget& window, QWidget* opener)
 {
     entfernen(openers_, &window);
@@ -118,6 +212,17 @@ QWidget* KeyboardOwner::front(const QWidget* except) const
 
 bool KeyboardOwner::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window behind a box shown without modality takes no input, as behind a modal box; a press on it
+    // brings the player back to the box.
+    if (blockedByBox(watched, *event)) {
+        if (event->spontaneous() && event->type() == QEvent::MouseButtonPress) {
+            holder_ = nullptr;
+            playerBack(boxWithoutModality());
+        }
+        // Claimed: no shortcut fires. Ignored: the window stays open.
+        event->setAccepted(event->type() == QEvent::ShortcutOverride);
+        return true;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
@@ -138,8 +243,11 @@ bool KeyboardOwner::eventFilter(QObject* watched, QEvent* event)
     case QEvent::WindowActivate:
         if (QWidget* fenster = alsFenster(watched)) {
             playerBack(nullptr);
-            // The window system gives the keyboard to any window the player clicks, a disabled one too.
-            if (!fenster->isEnabled() && QApplication::activeModalWidget() == nullptr) {
+            // The window system gives the keyboard to any window the player clicks, a disabled one too, and
+            // one behind a box without modality: the box takes it, as Qt gives it to a modal box.
+            if (QWidget* vorn = boxWithoutModality(); vorn != nullptr && blockedByBox(fenster->windowHandle())) {
+                activate(*vorn);
+            } else if (!fenster->isEnabled() && box() == nullptr) {
                 handOnFrom(*fenster);
             }
         }
@@ -153,6 +261,9 @@ bool KeyboardOwner::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide:
         if (QWidget* fenster = alsFenster(watched)) {
             changedAt_ = now();
+            if (!fenster->isVisible()) {
+                entfernen(boxesWithoutModality_, fenster);
+            }
             if (fenster == holder_) {
                 holder_ = nullptr;
             }
@@ -211,7 +322,7 @@ void KeyboardOwner::check()
     // of another window keeps the keyboard; a minimised or disabled window does not want it).
     if (holder_ != nullptr && now() - changedAt_ <= kNachlaufMs) {
         QWidget& fenster = *holder_;
-        const QWidget* box = QApplication::activeModalWidget();
+        const QWidget* box = this->box();
         if (fenster.isVisible() && fenster.isEnabled() && !fenster.isMinimized() && (box == nullptr || box == &fenster) &&
             QApplication::activePopupWidget() == nullptr) {
             activate(fenster);
@@ -307,7 +418,7 @@ bool KeyboardOwner::PressWatcher::nativeEventFilter(const QByteArray& type, void
     if (type == "xcb_generic_event_t" && message != nullptr &&
         (*static_cast<const std::uint8_t*>(message) & ~kX11SentBit) == kX11ButtonPress && !owner_.withoutKeyboard_.empty()) {
         QMetaObject::invokeMethod(
-            &owner_, [this] { owner_.playerBack(QApplication::activeModalWidget()); }, Qt::QueuedConnection);
+            &owner_, [this] { owner_.playerBack(owner_.box()); }, Qt::QueuedConnection);
     }
     return false;
 }

@@ -10,18 +10,20 @@
 #include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace ui {
 
 // The one place that decides which of the game's windows has the keyboard. Every screen, message box
 // and the help report their showing here, and the window shown last takes the keyboard. It holds it
 // until the player acts (a key, a shortcut, a click) or another window of the game shows: when the
-// window system hands the keyboard astray shortly after a showing or a hide (to a window the game has
-// hidden, or to none), the holder takes it back, once. While the player types in another program, a
-// window the game shows comes up without taking the keyboard; a window shown while a message box stands
-// in front stays below it and leaves it the keyboard. A disabled screen the player clicks hands the
-// keyboard on to the screen in front of it, and a window opened over another (the help) gives the
-// keyboard back to it when it closes.
+// window system hands the keyboard astray within a short time after a showing or a hide (to a window the
+// game has hidden, or to none), the holder takes it back, as often as that happens in that time. While
+// the player types in another program, a window the game shows comes up without taking the keyboard (a
+// box without modality, which this owner makes stand in front of the other windows as a modal box does);
+// a window shown while a message box stands in front stays below it and leaves it the keyboard. A
+// disabled screen the player clicks hands the keyboard on to the screen in front of it, and a window
+// opened over another (the help) gives the keyboard back to it when it closes.
 class KeyboardOwner : public QObject {
 public:
     // `clock` gives milliseconds on a steady clock: the platform's.
@@ -33,6 +35,15 @@ public:
     // Prepares `window`, which shows itself next (a dialog's exec()), as the window shown last. True
     // when it is to take the keyboard.
     bool aboutToShow(QWidget& window);
+    // Prepares the dialog `box`, which the game runs to its answer next, as the window shown last. True
+    // when it is to run as a modal box (exec()). False while the player types in another program and no
+    // modal box stands: Qt asks the window system to activate every modal window it shows, whatever the
+    // window refuses, so the box shows without modality and this owner keeps every other window of the
+    // game from input until it hides.
+    bool aboutToShowBox(QWidget& box);
+    // The message box that stands in front of the other windows of the game: the modal one, else the last
+    // one shown without modality that still shows; none when no box stands.
+    QWidget* box() const;
     // `window` stands over `opener`: closing it gives `opener` the keyboard back.
     void opensOver(QWidget& window, QWidget* opener);
     // The window shown last that still shows, other than `except`; when none of those shows, the
@@ -56,6 +67,14 @@ private:
         KeyboardOwner& owner_;
     };
 
+    // The last box shown without modality that still shows.
+    QWidget* boxWithoutModality() const;
+    // True when that box keeps `window` (a top-level one) from input: every window of the game but the
+    // box, the lists and menus it opens and the windows opened over it.
+    bool blockedByBox(const QWindow* window) const;
+    // True when `event` is input for a window that box blocks; Qt drops those before any widget sees them
+    // for a window a modal box blocks.
+    bool blockedByBox(QObject* watched, const QEvent& event) const;
     // Looks, once the window system has settled, whether the keyboard has gone astray or to another program.
     void checkSoon();
     void check();
@@ -83,6 +102,8 @@ private:
     bool checkPending_ = false;
     // Windows shown without the keyboard, until the player comes back to the game.
     std::vector<QPointer<QWidget>> withoutKeyboard_;
+    // Boxes shown without modality while the player was away, in the order of their showing.
+    std::vector<QPointer<QWidget>> boxesWithoutModality_;
     // Windows opened over another, with the window they give the keyboard back to.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> openers_;
 };

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -250,8 +251,7 @@ Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::stri
             box.move(placeClearOf(box.frameGeometry().size(), *keepClear, screen->availableGeometry()));
         }
     }
-    keyboard().aboutToShow(box);
-    const int result = box.exec();
+    const int result = run(box);
     if (ending_) {
         return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
     }
@@ -283,11 +283,29 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     dialog.setLabelText(lines(prompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(qs(defaultText));
-    keyboard().aboutToShow(dialog);
-    if (dialog.exec() != QDialog::Accepted || ending_) {
+    if (run(dialog) != QDialog::Accepted || ending_) {
         return {};
     }
     return ss(dialog.textValue());
+}
+
+int QtPlatform::run(QDialog& dialog)
+{
+    if (keyboard().aboutToShowBox(dialog)) {
+        return dialog.exec();
+    }
+    // Shown without modality while the player is away: a wait of its own until the box is answered, which
+    // also ends when the program is ending.
+    if (ending_) {
+        return QDialog::Rejected;
+    }
+    QEventLoop loop;
+    HideWatcher watcher(dialog, loop);
+    loops_.push_back(&loop);
+    dialog.show();
+    loop.exec(QEventLoop::DialogExec);
+    loops_.pop_back();
+    return dialog.result();
 }
 
 std::string QtPlatform::saveFileName(const std::string& filter)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QDialog;
 class QEventLoop;
 
 namespace ui {
@@ -50,6 +51,9 @@ public:
 private:
     Answer box(const std::string& text, Buttons buttons, const std::string& title, Icon icon,
                const QRect* keepClear = nullptr);
+    // Runs the box `dialog` to its answer and gives its result: modal, or, while the player types in
+    // another program, shown without modality and kept in front by the keyboard owner.
+    int run(QDialog& dialog);
 
     Audio audio_;
     SdlMediaDevice background_{audio_};

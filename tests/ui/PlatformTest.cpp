@@ -311,6 +311,17 @@ TEST(QtPlatform, EscapeOrSchliessenClosesTheHelpAndTheWindowBelowTakesTheKeysAga
     }
 }
 
+// The message box that shows, if any.
+QMessageBox* visibleBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 // A message box the game opens while the player types in another program comes up without taking the
 // keyboard; while a window of the game has the keyboard, the box takes it.
 TEST(QtPlatform, ABoxTakesTheKeyboardOnlyFromAWindowOfTheGame)
@@ -331,7 +342,7 @@ TEST(QtPlatform, ABoxTakesTheKeyboardOnlyFromAWindowOfTheGame)
         bool ohneTastatur = !anderswo;
         bool aktiv = false;
         QTimer::singleShot(0, &fenster, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QMessageBox* box = visibleBox();
             if (box == nullptr) {
                 ADD_FAILURE() << "no box";
                 return;
@@ -347,6 +358,143 @@ TEST(QtPlatform, ABoxTakesTheKeyboardOnlyFromAWindowOfTheGame)
         EXPECT_EQ(ohneTastatur, anderswo);
         EXPECT_EQ(aktiv, !anderswo);
     }
+}
+
+// Qt asks the window system to activate every modal window it shows, whatever the window refuses, and some
+// window managers grant it: a box the game opens while the player types in another program shows without
+// modality. It still keeps the game's other windows from input as a modal box does, and the keyboard goes
+// to it from a window behind it; it answers by its buttons and by Escape and Enter, and every window is
+// left enabled or disabled as it was.
+TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayIsNoModalWindowAndStillBlocksTheGame)
+{
+    struct Fall {
+        const char* wie;
+        std::function<void(QMessageBox&)> antworten;
+        Answer antwort;
+    };
+    const Fall faelle[] = {
+        {"Nein", [](QMessageBox& b) { QTest::mouseClick(b.button(QMessageBox::No), Qt::LeftButton); }, Answer::No},
+        {"Escape", [](QMessageBox& b) { QTest::keyClick(b.windowHandle(), Qt::Key_Escape); }, Answer::No},
+        {"Enter", [](QMessageBox& b) { QTest::keyClick(b.windowHandle(), Qt::Key_Return); }, Answer::Yes},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        ui::QtPlatform platform;
+        QWidget fenster;
+        fenster.setGeometry(100, 100, 400, 300);
+        auto* knopf = new QPushButton(QStringLiteral("Los"), &fenster);
+        int klicks = 0;
+        QObject::connect(knopf, &QPushButton::clicked, [&klicks] { ++klicks; });
+        QWidget aus;
+        aus.setEnabled(false);
+        aus.show();
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        knopf->setFocus();
+        QWindow anderesProgramm;
+        anderesProgramm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+        QApplication::processEvents();
+        ASSERT_TRUE(platform.keyboard().playerAway());
+
+        bool gezeigt = false;
+        QTimer::singleShot(0, &fenster, [&] {
+            QMessageBox* box = visibleBox();
+            if (box == nullptr) {
+                ADD_FAILURE() << "no box";
+                return;
+            }
+            gezeigt = true;
+            EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "Qt would ask the window system to activate it";
+            EXPECT_EQ(platform.keyboard().box(), box);
+            // A click and a key on the window behind the box do nothing there.
+            QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, {}, knopf->geometry().center());
+            QTest::keyClick(fenster.windowHandle(), Qt::Key_Space);
+            EXPECT_EQ(klicks, 0);
+            // The window system gives the keyboard to a window behind the box that the player clicks: the
+            // box takes it.
+            fenster.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            fall.antworten(*box);
+        });
+        EXPECT_EQ(platform.messageBox("Weiterspielen?", Buttons::YesNo, {}), fall.antwort);
+        EXPECT_TRUE(gezeigt);
+        EXPECT_EQ(platform.keyboard().box(), nullptr);
+        EXPECT_TRUE(fenster.isEnabled());
+        EXPECT_TRUE(knopf->isEnabled());
+        EXPECT_FALSE(aus.isEnabled());
+        // The window behind takes input again.
+        QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, {}, knopf->geometry().center());
+        EXPECT_EQ(klicks, 1);
+    }
+}
+
+// Over a box the player left standing, the game's next box is modal as that one is: Qt keeps every other
+// window from input, a box without modality too, so only a modal one can be answered there.
+TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
+{
+    ui::QtPlatform platform;
+    QWidget fenster;
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QWindow anderesProgramm;
+    bool zweiteBeantwortet = false;
+    QTimer::singleShot(0, &fenster, [&] {
+        QMessageBox* erste = visibleBox();
+        if (erste == nullptr) {
+            ADD_FAILURE() << "no box";
+            return;
+        }
+        // The player has read the box (a key) and turns to another program while it stands.
+        QTest::keyClick(erste->windowHandle(), Qt::Key_Shift);
+        anderesProgramm.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+        QApplication::processEvents();
+        EXPECT_TRUE(platform.keyboard().playerAway());
+        QTimer::singleShot(0, &fenster, [&] {
+            QMessageBox* zweite = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box != erste && box->isVisible()) {
+                    zweite = box;
+                }
+            }
+            if (zweite == nullptr) {
+                ADD_FAILURE() << "no second box";
+                return;
+            }
+            QAbstractButton* ok = zweite->button(QMessageBox::Ok);
+            QTest::mouseClick(zweite->windowHandle(), Qt::LeftButton, {}, ok->mapTo(zweite, ok->rect().center()));
+            if (zweite->isVisible()) {
+                ADD_FAILURE() << "the second box takes no click";
+                zweite->done(QMessageBox::Ok);
+            }
+        });
+        platform.messageBox("Weiterspielen?", Buttons::Ok, {});
+        zweiteBeantwortet = true;
+        erste->done(QMessageBox::No);
+    });
+    EXPECT_EQ(platform.messageBox("Wollen Sie das Programm wirklich beenden ?", Buttons::YesNo, {}), Answer::No);
+    EXPECT_TRUE(zweiteBeantwortet);
+}
+
+// A box shown without modality ends its wait, as every wait does, when the program ends.
+TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayEndsWhenTheProgramEnds)
+{
+    ui::QtPlatform platform;
+    QWidget fenster;
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QWindow anderesProgramm;
+    anderesProgramm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+    QApplication::processEvents();
+    ASSERT_TRUE(platform.keyboard().playerAway());
+    QTimer::singleShot(0, &fenster, [&] { platform.quit(); });
+    EXPECT_EQ(platform.messageBox("Weiterspielen?", Buttons::YesNo, {}), Answer::No);
+    EXPECT_TRUE(platform.ending());
 }
 
 // The file dialogs speak German in their columns too: dates, sizes and file types.
