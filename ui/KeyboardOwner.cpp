@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 
 namespace ui {
@@ -15,8 +17,7 @@ namespace {
 // who turns to another program only after it keeps the keyboard there.
 constexpr std::int64_t kNachlaufMs = 2000;
 
-// The X11 protocol's code of a button press, in the first byte of every event the window system sends.
-constexpr std::uint8_t kX11ButtonPress = 4;
+// The first byte of every X11 event is its code; the highest bit marks an event another client sent.
 constexpr std::uint8_t kX11SentBit = 0x80;
 
 // True for a window of the game that a hand-over may hide (not a tooltip or an open list).
@@ -416,7 +417,7 @@ bool KeyboardOwner::PressWatcher::nativeEventFilter(const QByteArray& type, void
     // Only the game's own windows report presses to it. A press on a window that a message box shown
     // without the keyboard blocks brings the player back to that box.
     if (type == "xcb_generic_event_t" && message != nullptr &&
-        (*static_cast<const std::uint8_t*>(message) & ~kX11SentBit) == kX11ButtonPress && !owner_.withoutKeyboard_.empty()) {
+        (*static_cast<const std::uint8_t*>(message) & ~kX11SentBit) == XCB_BUTTON_PRESS && !owner_.withoutKeyboard_.empty()) {
         QMetaObject::invokeMethod(
             &owner_, [this] { owner_.playerBack(owner_.box()); }, Qt::QueuedConnection);
     }

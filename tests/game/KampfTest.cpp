@@ -1,4 +1,5 @@
 #include "tests/game/Spiel.h"
+#include "tests/support/Tastatur.h"
 
 #include "battle/War.h"
 #include "core/Ausruestung.h"
@@ -223,9 +224,7 @@ TEST_F(KampfTest, TheScreenAfterARetreatLeavesTheKeyboardWithTheProgramThePlayer
     // Well after the battle screen came up, the player types in another program.
     platform().clock += 5000;
     QWindow anderesProgramm;
-    anderesProgramm.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
-    QApplication::processEvents();
+    ASSERT_TRUE(inAnderesProgramm(anderesProgramm));
     war().Command1_Click();
     war().Command2_Click();
     zurueckziehen();

@@ -1,4 +1,5 @@
 #include "tests/support/GameTest.h"
+#include "tests/support/Tastatur.h"
 #include "ui/HelpWindow.h"
 #include "ui/Paths.h"
 #include "ui/QtPlatform.h"
@@ -248,9 +249,7 @@ TEST(QtPlatform, TheHelpIsADarkPageCentredOverTheWindowThatOpenedIt)
     ui::QtPlatform platform;
     QWidget fenster;
     fenster.setGeometry(260, 140, 1000, 760);
-    fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(mitTastatur(fenster));
     platform.showHelp("selvaran.hlp#designer");
 
     ui::HelpWindow* hilfe = sichtbareHilfe();
@@ -290,9 +289,7 @@ TEST(QtPlatform, EscapeOrSchliessenClosesTheHelpAndTheWindowBelowTakesTheKeysAga
     QWidget fenster;
     fenster.setGeometry(260, 140, 1000, 760);
     auto* feld = new QLineEdit(&fenster);
-    fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(mitTastatur(fenster));
     feld->setFocus();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
@@ -330,14 +327,10 @@ TEST(QtPlatform, ABoxTakesTheKeyboardOnlyFromAWindowOfTheGame)
         SCOPED_TRACE(anderswo ? "the player types in another program" : "the player is in the game");
         ui::QtPlatform platform;
         QWidget fenster;
-        fenster.show();
-        fenster.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        ASSERT_TRUE(mitTastatur(fenster));
         QWindow anderesProgramm;
         if (anderswo) {
-            anderesProgramm.show();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
-            QApplication::processEvents();
+            ASSERT_TRUE(inAnderesProgramm(anderesProgramm));
         }
         bool ohneTastatur = !anderswo;
         bool aktiv = false;
@@ -388,14 +381,10 @@ TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayIsNoModalWindowAndStillBlocksTheG
         QWidget aus;
         aus.setEnabled(false);
         aus.show();
-        fenster.show();
-        fenster.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        ASSERT_TRUE(mitTastatur(fenster));
         knopf->setFocus();
         QWindow anderesProgramm;
-        anderesProgramm.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
-        QApplication::processEvents();
+        ASSERT_TRUE(inAnderesProgramm(anderesProgramm));
         ASSERT_TRUE(platform.keyboard().playerAway());
 
         bool gezeigt = false;
@@ -436,9 +425,7 @@ TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
 {
     ui::QtPlatform platform;
     QWidget fenster;
-    fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(mitTastatur(fenster));
     QWindow anderesProgramm;
     bool zweiteBeantwortet = false;
     QTimer::singleShot(0, &fenster, [&] {
@@ -449,9 +436,7 @@ TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
         }
         // The player has read the box (a key) and turns to another program while it stands.
         QTest::keyClick(erste->windowHandle(), Qt::Key_Shift);
-        anderesProgramm.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
-        QApplication::processEvents();
+        EXPECT_TRUE(inAnderesProgramm(anderesProgramm));
         EXPECT_TRUE(platform.keyboard().playerAway());
         QTimer::singleShot(0, &fenster, [&] {
             QMessageBox* zweite = nullptr;
@@ -484,13 +469,9 @@ TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayEndsWhenTheProgramEnds)
 {
     ui::QtPlatform platform;
     QWidget fenster;
-    fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(mitTastatur(fenster));
     QWindow anderesProgramm;
-    anderesProgramm.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
-    QApplication::processEvents();
+    ASSERT_TRUE(inAnderesProgramm(anderesProgramm));
     ASSERT_TRUE(platform.keyboard().playerAway());
     QTimer::singleShot(0, &fenster, [&] { platform.quit(); });
     EXPECT_EQ(platform.messageBox("Weiterspielen?", Buttons::YesNo, {}), Answer::No);
