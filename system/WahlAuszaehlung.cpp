@@ -60,8 +60,9 @@ void Wahl::wahlAusgang()
         platform.messageBox(wahlregeln::kAmtsinhaberBleibt);
         break;
     case wahlregeln::Ausgang::Mensch:
-        if (platform.messageBox(wahlregeln::siegerText(s.FirmenName[static_cast<std::size_t>(e.sieger)]),
-                                ui::Buttons::YesNo, wahlregeln::kGewonnenTitel) == ui::Answer::Yes) {
+        // Closing the question to look at the result must not end the game: only its buttons answer it.
+        if (platform.questionByButtonsOnly(wahlregeln::siegerText(s.FirmenName[static_cast<std::size_t>(e.sieger)]),
+                                           wahlregeln::kGewonnenTitel) == ui::Answer::Yes) {
             wahlregeln::praesidentWerden(s, e.sieger);
         } else {
             platform.messageBox(wahlregeln::kAbschied);

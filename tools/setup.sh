@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6
   libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-  libsdl2-mixer-dev timgm6mb-soundfont libxcb1-dev
+  libsdl2-mixer-dev timgm6mb-soundfont libxcb1-dev libxcb-xinput-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
 )
 

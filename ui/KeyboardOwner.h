@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
+#include "ui/WindowSystem.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -10,24 +11,25 @@
 #include <vector>
 
 class QWidget;
-class QWindow;
 
 namespace ui {
 
-// The one place that decides which of the game's windows has the keyboard. Every screen, message box
-// and the help report their showing here, and the window shown last takes the keyboard. It holds it
-// until the player acts (a key, a shortcut, a click) or another window of the game shows: when the
-// window system hands the keyboard astray within a short time after a showing or a hide (to a window the
-// game has hidden, or to none), the holder takes it back, as often as that happens in that time. While
-// the player types in another program, a window the game shows comes up without taking the keyboard (a
-// box without modality, which this owner makes stand in front of the other windows as a modal box does);
-// a window shown while a message box stands in front stays below it and leaves it the keyboard. A
-// disabled screen the player clicks hands the keyboard on to the screen in front of it, and a window
-// opened over another (the help) gives the keyboard back to it when it closes.
+// The one place that decides which of the game's windows has the keyboard. Every screen, message box,
+// file dialog and the help report their showing here, and the window shown last takes the keyboard; it
+// keeps it until the player takes it elsewhere. The owner asks the window system where the keyboard is and
+// never takes it from another program the player turned to (by a key or a button pressed outside the
+// game): a window the game shows then comes up without the keyboard, a modal box refusing it until the
+// window manager has handled the toolkit's request to activate it. Where the window manager alone handed
+// the keyboard to another program, the next window the game shows takes it. Where the keyboard goes astray
+// (to none, or to a window the game has hidden), at any time, the window in front takes it back. A window
+// of the game that has the keyboard, or that the player pressed last, and closes hands the keyboard to the
+// window it was opened over (the help's opener), else to the window in front; a window shown while a
+// message box stands in front stays below it. A disabled screen the player clicks hands the keyboard on to
+// the screen in front of it.
 class KeyboardOwner : public QObject {
 public:
-    // `clock` gives milliseconds on a steady clock: the platform's.
-    explicit KeyboardOwner(std::function<std::int64_t()> clock);
+    // `windowSystem` gives the window system to ask: the platform's.
+    explicit KeyboardOwner(std::function<WindowSystem&()> windowSystem);
     ~KeyboardOwner() override;
 
     // Shows `window` as the window shown last: in front with the keyboard, or without it (see above).
@@ -35,75 +37,43 @@ public:
     // Prepares `window`, which shows itself next (a dialog's exec()), as the window shown last. True
     // when it is to take the keyboard.
     bool aboutToShow(QWidget& window);
-    // Prepares the dialog `box`, which the game runs to its answer next, as the window shown last. True
-    // when it is to run as a modal box (exec()). False while the player types in another program and no
-    // modal box stands: Qt asks the window system to activate every modal window it shows, whatever the
-    // window refuses, so the box shows without modality and this owner keeps every other window of the
-    // game from input until it hides.
-    bool aboutToShowBox(QWidget& box);
-    // The message box that stands in front of the other windows of the game: the modal one, else the last
-    // one shown without modality that still shows; none when no box stands.
-    QWidget* box() const;
     // `window` stands over `opener`: closing it gives `opener` the keyboard back.
     void opensOver(QWidget& window, QWidget* opener);
     // The window shown last that still shows, other than `except`; when none of those shows, the
     // active window.
     QWidget* front(const QWidget* except = nullptr) const;
-    // True while the player has the keyboard in another program.
-    bool playerAway() const { return away_; }
+    // Where the keyboard is now, as the window system says.
+    KeyboardPlace where() const { return windowSystem_().keyboardPlace(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Watches the window system's own events for a press on any of the game's windows, also on one a
-    // message box blocks (Qt drops those before any event filter).
-    class PressWatcher : public QAbstractNativeEventFilter {
-    public:
-        explicit PressWatcher(KeyboardOwner& owner) : owner_(owner) {}
-        bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
-
-    private:
-        KeyboardOwner& owner_;
-    };
-
-    // The last box shown without modality that still shows.
-    QWidget* boxWithoutModality() const;
-    // True when that box keeps `window` (a top-level one) from input: every window of the game but the
-    // box, the lists and menus it opens and the windows opened over it.
-    bool blockedByBox(const QWindow* window) const;
-    // True when `event` is input for a window that box blocks; Qt drops those before any widget sees them
-    // for a window a modal box blocks.
-    bool blockedByBox(QObject* watched, const QEvent& event) const;
-    // Looks, once the window system has settled, whether the keyboard has gone astray or to another program.
+    // `window` hides; a minimise is `spontaneous`.
+    void hidden(QWidget& window, bool spontaneous);
+    // Looks, once the events at hand are handled, where the keyboard went.
     void checkSoon();
     void check();
-    // The player pressed a key or a button on one of the game's windows, `window` if known.
-    void playerBack(QWidget* window);
+    // `window`, where it stands ready for the player to take the keyboard; none otherwise.
+    QWidget* ready(QWidget* window) const;
+    // Has the modal window `window` refuse the keyboard, or take it again.
+    void refuseKeyboard(QWidget& window, bool refuse);
     // Gives `window` the keyboard: in front and active.
     void activate(QWidget& window);
-    // Lets `window` take the keyboard again on a click (true), or keeps it from taking it on its showing.
-    void setTakesKeyboard(QWidget& window, bool takes);
     // A disabled window the window system activated hands the keyboard on to the one in front of it.
     void handOnFrom(QWidget& window);
-    std::int64_t now() const { return clock_(); }
 
-    std::function<std::int64_t()> clock_;
-    PressWatcher pressWatcher_{*this};
+    std::function<WindowSystem&()> windowSystem_;
     // The windows reported, in the order of their last showing.
     std::vector<QPointer<QWidget>> shown_;
-    // The window that holds the keyboard until the player acts; none once the player has acted.
-    QPointer<QWidget> holder_;
-    // The last showing, or hide of one of the game's windows.
-    std::int64_t changedAt_ = 0;
-    // The window that last lost the keyboard.
-    QPointer<QWidget> lostFrom_;
-    bool away_ = false;
     bool checkPending_ = false;
-    // Windows shown without the keyboard, until the player comes back to the game.
-    std::vector<QPointer<QWidget>> withoutKeyboard_;
-    // Boxes shown without modality while the player was away, in the order of their showing.
-    std::vector<QPointer<QWidget>> boxesWithoutModality_;
+    // The window system's time of the player's last press in the game (0: none yet), and its window.
+    std::uint64_t lastPressInGame_ = 0;
+    QPointer<QWidget> lastPressWindow_;
+    // Modal windows shown without the keyboard, which refuse it until the window manager has handled the
+    // toolkit's request to activate them; true once the window system shows one and the owner asks the
+    // manager.
+    std::vector<std::pair<QPointer<QWidget>, bool>> refusing_;
     // Windows opened over another, with the window they give the keyboard back to.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> openers_;
 };

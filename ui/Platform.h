@@ -49,6 +49,12 @@ public:
     // application's title.
     virtual Answer messageBox(const std::string& text, Buttons buttons = Buttons::Ok,
                               const std::string& title = {}) = 0;
+    // A Yes/No question whose No ends the game: only its buttons answer it; Escape and the frame's close
+    // leave it standing.
+    virtual Answer questionByButtonsOnly(const std::string& text, const std::string& title)
+    {
+        return messageBox(text, Buttons::YesNo, title);
+    }
     // An information box: the OK button and the information icon.
     virtual void informationBox(const std::string& text, const std::string& title = {})
     {
@@ -99,12 +105,16 @@ public:
     virtual void quit() = 0;
     virtual bool ending() const = 0;
 
+    // What the keyboard owner asks of the window system. A desktop without a window system to ask answers
+    // by what the toolkit knows.
+    virtual WindowSystem& windowSystem() { return toolkit_; }
     // Which of the game's windows has the keyboard: every screen, message box and the help report their
     // showing to it.
     KeyboardOwner& keyboard() { return keyboard_; }
 
 private:
-    KeyboardOwner keyboard_{[this] { return milliseconds(); }};
+    WindowSystem toolkit_;
+    KeyboardOwner keyboard_{[this]() -> WindowSystem& { return windowSystem(); }};
 };
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "ui/Window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,8 +21,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -65,6 +69,41 @@ private:
     QEventLoop& loop_;
 };
 
+// A message box of the game. One that only its buttons answer ignores Escape and the frame's close, and
+// asks the window manager for a frame without a close button.
+class GameMessageBox : public QMessageBox {
+public:
+    explicit GameMessageBox(bool byButtonsOnly) : byButtonsOnly_(byButtonsOnly)
+    {
+        // A change of modality sets the frame's buttons anew: it comes first.
+        setWindowModality(Qt::ApplicationModal);
+        if (byButtonsOnly_) {
+            setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        }
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (byButtonsOnly_ && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (byButtonsOnly_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool byButtonsOnly_;
+};
+
 // The dialog of the saved games, on Qt's own widgets. A name chosen for saving gets the filter's ending
 // unless it ends in it already, before the dialog asks whether to replace a file, so that the question is
 // about the file that is written; a name chosen for opening without the ending opens the file with it
@@ -88,9 +127,10 @@ public:
         }
     }
 
-    std::string run()
+    // The name the dialog gives for its `result`.
+    std::string chosen(int result) const
     {
-        if (exec() != QDialog::Accepted) {
+        if (result != QDialog::Accepted) {
             return {};
         }
         if (!chosen_.empty()) {
@@ -219,11 +259,15 @@ void QtPlatform::informationBoxBeside(const std::string& text, const QRect& keep
     box(text, Buttons::Ok, {}, Icon::Information, &keepClear);
 }
 
-Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::string& title, Icon icon,
-                       const QRect* keepClear)
+Answer QtPlatform::questionByButtonsOnly(const std::string& text, const std::string& title)
 {
-    QMessageBox box;
-    box.setWindowModality(Qt::ApplicationModal);
+    return box(text, Buttons::YesNo, title, Icon::None, nullptr, true);
+}
+
+Answer QtPlatform::box(const std::string& text, Buttons buttons, const std::string& title, Icon icon,
+                       const QRect* keepClear, bool byButtonsOnly)
+{
+    GameMessageBox box(byButtonsOnly);
     applyDialogLook(box);
     box.setWindowTitle(title.empty() ? QString::fromUtf8(kAppTitle) : qs(title));
     box.setText(lines(text));
@@ -291,35 +335,26 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
 
 int QtPlatform::run(QDialog& dialog)
 {
-    if (keyboard().aboutToShowBox(dialog)) {
-        return dialog.exec();
-    }
-    // Shown without modality while the player is away: a wait of its own until the box is answered, which
-    // also ends when the program is ending.
     if (ending_) {
         return QDialog::Rejected;
     }
-    QEventLoop loop;
-    HideWatcher watcher(dialog, loop);
-    loops_.push_back(&loop);
-    dialog.show();
-    loop.exec(QEventLoop::DialogExec);
-    loops_.pop_back();
-    return dialog.result();
+    keyboard().aboutToShow(dialog);
+    dialogs_.emplace_back(&dialog);
+    const int result = dialog.exec();
+    dialogs_.pop_back();
+    return result;
 }
 
 std::string QtPlatform::saveFileName(const std::string& filter)
 {
     GameFileDialog dialog(filter, QFileDialog::AcceptSave);
-    keyboard().aboutToShow(dialog);
-    return dialog.run();
+    return dialog.chosen(run(dialog));
 }
 
 std::string QtPlatform::openFileName(const std::string& filter)
 {
     GameFileDialog dialog(filter, QFileDialog::AcceptOpen);
-    keyboard().aboutToShow(dialog);
-    return dialog.run();
+    return dialog.chosen(run(dialog));
 }
 
 std::string QtPlatform::dataFolder() { return ss(userDataFolder()); }
@@ -413,6 +448,11 @@ void QtPlatform::quit()
     battle_.command("close");
     for (QEventLoop* loop : loops_) {
         loop->quit();
+    }
+    for (const QPointer<QDialog>& dialog : dialogs_) {
+        if (dialog != nullptr) {
+            dialog->done(QDialog::Rejected);
+        }
     }
     QCoreApplication::quit();
 }

@@ -4,7 +4,9 @@
 #include "ui/HiddenWindowGuard.h"
 #include "ui/Platform.h"
 
+#include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -12,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-class QDialog;
 class QEventLoop;
 
 namespace ui {
@@ -26,6 +27,7 @@ public:
     ~QtPlatform() override;
 
     Answer messageBox(const std::string& text, Buttons buttons, const std::string& title) override;
+    Answer questionByButtonsOnly(const std::string& text, const std::string& title) override;
     void informationBox(const std::string& text, const std::string& title) override;
     void informationBoxBeside(const std::string& text, const QRect& keepClear) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -38,6 +40,7 @@ public:
     bool waitUntilHidden(QWidget& widget) override;
     void pause(int milliseconds) override;
     void pumpPaints() override;
+    WindowSystem& windowSystem() override { return x11_; }
 
     void beep() override;
     void playSound(const std::string& fileName, bool synchronous) override;
@@ -50,16 +53,17 @@ public:
 
 private:
     Answer box(const std::string& text, Buttons buttons, const std::string& title, Icon icon,
-               const QRect* keepClear = nullptr);
-    // Runs the box `dialog` to its answer and gives its result: modal, or, while the player types in
-    // another program, shown without modality and kept in front by the keyboard owner.
+               const QRect* keepClear = nullptr, bool byButtonsOnly = false);
+    // Runs the modal dialog `dialog` to its result; a dialog still open when the program ends is rejected.
     int run(QDialog& dialog);
 
     Audio audio_;
     SdlMediaDevice background_{audio_};
     SdlMediaDevice battle_{audio_};
     std::vector<QEventLoop*> loops_;
+    std::vector<QPointer<QDialog>> dialogs_;
     std::unique_ptr<HelpWindow> help_;
+    X11WindowSystem x11_;
     // Keeps the windows the game hides off the screen, whatever the window manager does.
     HiddenWindowGuard hiddenWindows_;
     bool ending_ = false;

@@ -54,6 +54,16 @@ Answer ScriptedPlatform::messageBox(const std::string& text, Buttons buttons, co
     return next.answer;
 }
 
+Answer ScriptedPlatform::questionByButtonsOnly(const std::string& text, const std::string& title)
+{
+    const std::size_t vorher = boxes.size();
+    const Answer antwort = messageBox(text, Buttons::YesNo, title);
+    if (boxes.size() > vorher) {
+        boxes.back().byButtonsOnly = true;
+    }
+    return antwort;
+}
+
 void ScriptedPlatform::informationBox(const std::string& text, const std::string& title)
 {
     messageBox(text, Buttons::Ok, title);

@@ -50,6 +50,8 @@ public:
         Icon icon = Icon::None;
         // The desktop rectangle the box was to stay clear of; empty for a box in the middle.
         QRect keepClear = QRect();
+        // A question only its buttons answer.
+        bool byButtonsOnly = false;
     };
 
     // Queues the answer to the next message box; when `containing` is given, the box's text must contain it.
@@ -65,6 +67,7 @@ public:
     void onWait(std::function<void(QWidget&)> action);
 
     Answer messageBox(const std::string& text, Buttons buttons, const std::string& title) override;
+    Answer questionByButtonsOnly(const std::string& text, const std::string& title) override;
     void informationBox(const std::string& text, const std::string& title) override;
     void informationBoxBeside(const std::string& text, const QRect& keepClear) override;
     std::string inputBox(const std::string& prompt, const std::string& title,

@@ -530,6 +530,8 @@ TEST_F(WahlSiegerTest, AHumanWinnerWhoPlaysOnBecomesPresident)
     ASSERT_EQ(platform().boxes.size(), 1u);
     EXPECT_EQ(platform().boxes[0].title, "Gewonnen ! Weiterspielen ?");
     EXPECT_EQ(platform().boxes[0].buttons, ui::Buttons::YesNo);
+    // Closing the question to look at the result must not end the game: only its buttons answer it.
+    EXPECT_TRUE(platform().boxes[0].byButtonsOnly);
     EXPECT_TRUE(state().PraesidentGewaehlt);
     EXPECT_EQ(state().Geldmittel[3], 21000);
     EXPECT_EQ(platform().quits, 0);

@@ -7,6 +7,7 @@
 #include "ui/Translations.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -319,8 +320,28 @@ QMessageBox* visibleBox()
     return nullptr;
 }
 
+// Records what the next message box that shows asks of the window system as it shows.
+class BoxBeimZeigen : public QObject {
+public:
+    BoxBeimZeigen() { QApplication::instance()->installEventFilter(this); }
+    bool ohneAktivierung = false;
+    bool ohneTastatur = false;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(objekt); box != nullptr && ereignis->type() == QEvent::Show) {
+            ohneAktivierung = box->testAttribute(Qt::WA_ShowWithoutActivating);
+            ohneTastatur = box->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
 // A message box the game opens while the player types in another program comes up without taking the
-// keyboard; while a window of the game has the keyboard, the box takes it.
+// keyboard: it asks for no activation and, being modal (Qt asks the window system to activate every modal
+// window it shows), refuses the keyboard until the window system shows it; from then on it takes the
+// player's clicks. While a window of the game has the keyboard, the box takes it.
 TEST(QtPlatform, ABoxTakesTheKeyboardOnlyFromAWindowOfTheGame)
 {
     for (const bool anderswo : {false, true}) {
@@ -332,7 +353,10 @@ TEST(QtPlatform, ABoxTakesTheKeyboardOnlyFromAWindowOfTheGame)
         if (anderswo) {
             ASSERT_TRUE(inAnderesProgramm(anderesProgramm));
         }
-        bool ohneTastatur = !anderswo;
+        // What the box asked of the window system when it showed.
+        BoxBeimZeigen gezeigt;
+        bool modal = false;
+        bool nimmtKlicks = false;
         bool aktiv = false;
         QTimer::singleShot(0, &fenster, [&] {
             QMessageBox* box = visibleBox();
@@ -340,25 +364,26 @@ TEST(QtPlatform, ABoxTakesTheKeyboardOnlyFromAWindowOfTheGame)
                 ADD_FAILURE() << "no box";
                 return;
             }
-            // The offscreen desktop activates every window it shows; a real one keeps the keyboard where it
-            // is for a window that comes up without activation and refuses the keyboard.
-            ohneTastatur = box->testAttribute(Qt::WA_ShowWithoutActivating) &&
-                           box->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+            modal = QGuiApplication::modalWindow() == box->windowHandle();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            nimmtKlicks = !box->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+            // The offscreen desktop activates every window it shows.
             aktiv = !anderswo && QTest::qWaitForWindowActive(box);
             box->button(QMessageBox::Ok)->click();
         });
         platform.messageBox("Weiterspielen?", Buttons::Ok, {});
-        EXPECT_EQ(ohneTastatur, anderswo);
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(nimmtKlicks);
+        EXPECT_EQ(gezeigt.ohneAktivierung, anderswo);
+        EXPECT_EQ(gezeigt.ohneTastatur, anderswo);
         EXPECT_EQ(aktiv, !anderswo);
     }
 }
 
-// Qt asks the window system to activate every modal window it shows, whatever the window refuses, and some
-// window managers grant it: a box the game opens while the player types in another program shows without
-// modality. It still keeps the game's other windows from input as a modal box does, and the keyboard goes
-// to it from a window behind it; it answers by its buttons and by Escape and Enter, and every window is
-// left enabled or disabled as it was.
-TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayIsNoModalWindowAndStillBlocksTheGame)
+// A box the game opens while the player types in another program is modal as every box: the game's other
+// windows take no input while it stands, it answers by its buttons and by Escape and Enter, and every
+// window is left enabled or disabled as it was.
+TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayIsModalAndAnswersAsEveryBox)
 {
     struct Fall {
         const char* wie;
@@ -385,7 +410,7 @@ TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayIsNoModalWindowAndStillBlocksTheG
         knopf->setFocus();
         QWindow anderesProgramm;
         ASSERT_TRUE(inAnderesProgramm(anderesProgramm));
-        ASSERT_TRUE(platform.keyboard().playerAway());
+        ASSERT_EQ(platform.keyboard().where().at, ui::KeyboardPlace::At::OtherProgram);
 
         bool gezeigt = false;
         QTimer::singleShot(0, &fenster, [&] {
@@ -395,21 +420,19 @@ TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayIsNoModalWindowAndStillBlocksTheG
                 return;
             }
             gezeigt = true;
-            EXPECT_EQ(QGuiApplication::modalWindow(), nullptr) << "Qt would ask the window system to activate it";
-            EXPECT_EQ(platform.keyboard().box(), box);
+            EXPECT_EQ(QGuiApplication::modalWindow(), box->windowHandle());
             // A click and a key on the window behind the box do nothing there.
             QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, {}, knopf->geometry().center());
             QTest::keyClick(fenster.windowHandle(), Qt::Key_Space);
             EXPECT_EQ(klicks, 0);
-            // The window system gives the keyboard to a window behind the box that the player clicks: the
-            // box takes it.
-            fenster.activateWindow();
+            // The player comes back to the box.
+            box->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(box));
             fall.antworten(*box);
         });
         EXPECT_EQ(platform.messageBox("Weiterspielen?", Buttons::YesNo, {}), fall.antwort);
         EXPECT_TRUE(gezeigt);
-        EXPECT_EQ(platform.keyboard().box(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(fenster.isEnabled());
         EXPECT_TRUE(knopf->isEnabled());
         EXPECT_FALSE(aus.isEnabled());
@@ -419,8 +442,7 @@ TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayIsNoModalWindowAndStillBlocksTheG
     }
 }
 
-// Over a box the player left standing, the game's next box is modal as that one is: Qt keeps every other
-// window from input, a box without modality too, so only a modal one can be answered there.
+// Over a box the player left standing, the game's next box is the one to answer: it takes its buttons.
 TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
 {
     ui::QtPlatform platform;
@@ -437,7 +459,7 @@ TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
         // The player has read the box (a key) and turns to another program while it stands.
         QTest::keyClick(erste->windowHandle(), Qt::Key_Shift);
         EXPECT_TRUE(inAnderesProgramm(anderesProgramm));
-        EXPECT_TRUE(platform.keyboard().playerAway());
+        EXPECT_EQ(platform.keyboard().where().at, ui::KeyboardPlace::At::OtherProgram);
         QTimer::singleShot(0, &fenster, [&] {
             QMessageBox* zweite = nullptr;
             for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -449,6 +471,7 @@ TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
                 ADD_FAILURE() << "no second box";
                 return;
             }
+            EXPECT_EQ(QGuiApplication::modalWindow(), zweite->windowHandle());
             QAbstractButton* ok = zweite->button(QMessageBox::Ok);
             QTest::mouseClick(zweite->windowHandle(), Qt::LeftButton, {}, ok->mapTo(zweite, ok->rect().center()));
             if (zweite->isVisible()) {
@@ -464,7 +487,7 @@ TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
     EXPECT_TRUE(zweiteBeantwortet);
 }
 
-// A box shown without modality ends its wait, as every wait does, when the program ends.
+// A box the game opens while the player is away ends its wait, as every wait does, when the program ends.
 TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayEndsWhenTheProgramEnds)
 {
     ui::QtPlatform platform;
@@ -472,10 +495,59 @@ TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayEndsWhenTheProgramEnds)
     ASSERT_TRUE(mitTastatur(fenster));
     QWindow anderesProgramm;
     ASSERT_TRUE(inAnderesProgramm(anderesProgramm));
-    ASSERT_TRUE(platform.keyboard().playerAway());
     QTimer::singleShot(0, &fenster, [&] { platform.quit(); });
     EXPECT_EQ(platform.messageBox("Weiterspielen?", Buttons::YesNo, {}), Answer::No);
     EXPECT_TRUE(platform.ending());
+}
+
+// A question whose No ends the game is answered only by its buttons: Escape and the frame's close leave it
+// standing, and its frame offers no close. Every other Yes/No box closed by its frame or Escape answers No.
+TEST(QtPlatform, AQuestionOnlyItsButtonsAnswerStaysThroughEscapeAndTheFramesClose)
+{
+    struct Fall {
+        const char* was;
+        bool nurKnoepfe;
+        QMessageBox::StandardButton knopf;
+        Answer antwort;
+    };
+    const Fall faelle[] = {
+        {"buttons only, Ja", true, QMessageBox::Yes, Answer::Yes},
+        {"buttons only, Nein", true, QMessageBox::No, Answer::No},
+        {"an ordinary question", false, QMessageBox::NoButton, Answer::No},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ui::QtPlatform platform;
+        QWidget fenster;
+        ASSERT_TRUE(mitTastatur(fenster));
+        bool standNoch = false;
+        bool schliessknopf = true;
+        QTimer::singleShot(0, &fenster, [&] {
+            QMessageBox* box = visibleBox();
+            if (box == nullptr) {
+                ADD_FAILURE() << "no box";
+                return;
+            }
+            schliessknopf = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            // The window manager's close, as the frame's button or Alt+F4 sends it.
+            QCloseEvent schliessen;
+            QApplication::sendEvent(box, &schliessen);
+            standNoch = box->isVisible();
+            if (box->isVisible() && fall.knopf != QMessageBox::NoButton) {
+                QTest::mouseClick(box->button(fall.knopf), Qt::LeftButton);
+            }
+            if (box->isVisible()) {
+                ADD_FAILURE() << "the box still stands";
+                box->done(QMessageBox::No);
+            }
+        });
+        const Answer antwort = fall.nurKnoepfe ? platform.questionByButtonsOnly("Weiterspielen?", "Gewonnen !")
+                                               : platform.messageBox("Weiterspielen?", Buttons::YesNo, {});
+        EXPECT_EQ(antwort, fall.antwort);
+        EXPECT_EQ(standNoch, fall.nurKnoepfe);
+        EXPECT_EQ(schliessknopf, !fall.nurKnoepfe);
+    }
 }
 
 // The file dialogs speak German in their columns too: dates, sizes and file types.
