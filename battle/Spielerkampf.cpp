@@ -113,12 +113,7 @@ void Spielerkampf::rammen(int ziel)
 
 bool Spielerkampf::staffelPruefen()
 {
-    s_.SchiffeGewaehlt = false;
-    for (int firma = 1; firma <= s_.Spieleranzahl; ++firma) {
-        if (kampfregeln::imKampf(s_, k_, firma, ort())) {
-            s_.SchiffeGewaehlt = true;
-        }
-    }
+    s_.SchiffeGewaehlt = kampfregeln::menschenImKampf(s_, k_, ort());
     if (s_.SchiffeGewaehlt) {
         return true;
     }
