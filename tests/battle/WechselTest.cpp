@@ -573,6 +573,87 @@ TEST_F(WechselTest, ZiehtSichDerGastNachDemVerlustDesGastgebersZurueckKaempftDie
     }
 }
 
+// Company `rammer` rams the pirate next to its only ship while the other human company still fights. The
+// rammer has nothing left on the field: the screen goes on to the next side in the fight, as after the
+// end of its round, unless the ramming won the battle.
+struct Rammfall {
+    const char* name;
+    int rammer;
+    // The pirate is destroyed by the ramming (else it holds out).
+    bool zielZerstoert;
+    // A second pirate stands at the site, far away.
+    bool weitererFeind;
+    // Whose turn it is afterwards, and whether the fight goes on.
+    int amZug;
+    bool kampfGehtWeiter;
+};
+
+TEST_F(WechselTest, RammtEineFirmaMitIhrerLetztenEinheitGehtDerSchirmWeiter)
+{
+    const std::vector<Rammfall> faelle = {
+        {"der Gastgeber rammt, die zweite Firma kämpft weiter", 1, false, false, 2, true},
+        {"die zweite Firma rammt, nach den Piraten ist der Gastgeber dran", 2, false, false, 1, true},
+        {"der Gastgeber zerstört das Ziel, ein Feind bleibt", 1, true, true, 2, true},
+        {"der Gastgeber zerstört den letzten Feind", 1, true, false, 1, false},
+    };
+    for (const Rammfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        Spielstand& s = state();
+        s.Spieleranzahl = 2;
+        s.FirmenName[2] = "Orbital GmbH";
+        einheit(1, 1, 5);
+        einheit(2, 1, 5);
+        // Unarmed pirates that do not move.
+        einheit(5, 1, 29);
+        s.SchiffGefecht[5][1] = 0;
+        if (f.weitererFeind) {
+            einheit(5, 2, 29);
+            s.SchiffGefecht[5][2] = 0;
+        }
+        feinde(1, 5);
+        feinde(2, 5);
+        aufstellen();
+        const int rammer = feld::zelle(5, 5);
+        const int ziel = feld::zelle(6, 5);
+        const int andere = f.rammer == 1 ? 2 : 1;
+        stellen(f.rammer, 1, rammer);
+        stellen(andere, 1, feld::zelle(15, 12));
+        stellen(5, 1, ziel);
+        if (f.weitererFeind) {
+            stellen(5, 2, feld::zelle(12, 2));
+        }
+        if (!f.zielZerstoert) {
+            war().feld().Struktur[5][1] = 1000;
+        }
+        if (f.rammer == 2) {
+            war().Command2_Click();
+            ASSERT_EQ(s.AktuellerSpieler, 2);
+        }
+        const int beeps = platform().beeps;
+        war().Image1_MouseDown(rammer, 1);
+        ASSERT_EQ(war().feld().AuswahlFeld, rammer);
+        war().List1.clearSelection();
+        platform().answer(ui::Answer::Yes, "Feind rammen ?");
+        war().Image1_MouseDown(ziel, 1);
+        EXPECT_EQ(s.SchiffTyp[f.rammer][1], 0);
+        EXPECT_EQ(s.SchiffTyp[5][1] == 0, f.zielZerstoert);
+        EXPECT_TRUE(war().isVisible());
+        EXPECT_EQ(s.AktuellerSpieler, f.amZug);
+        if (f.kampfGehtWeiter) {
+            EXPECT_EQ(s.KampfModus, kampfmodus::Begegnung);
+            EXPECT_EQ(platform().beeps, beeps + 1);
+            // The company at the screen has its ship on the field.
+            EXPECT_NE(zelleVon(s.AktuellerSpieler, 1), 0);
+        } else {
+            EXPECT_EQ(s.KampfModus, kampfmodus::Keiner);
+            EXPECT_EQ(platform().beeps, beeps);
+            EXPECT_TRUE(war().Label1.isVisible());
+        }
+    }
+}
+
 // Every human unit is a ground unit, and the enemy cannot harm anybody: "Rückzug" ends the battle, the
 // ground units stay at their planet with their damage, and the next battle there includes them.
 TEST_F(WechselTest, NurBodeneinheitenGegenEinenHarmlosenFeindBeendenDenKampfMitDemRueckzug)
