@@ -127,6 +127,16 @@ bool imKampf(const Spielstand& s, const Kampffeld& k, int seite, const std::stri
     return seite >= 0 && seite <= Kampffeld::Parteien && !k.Abgezogen[seite] && hatEinheitAn(s, seite, ort);
 }
 
+bool menschenImKampf(const Spielstand& s, const Kampffeld& k, const std::string& ort)
+{
+    for (int firma = partei::ErsteFirma; firma <= s.Spieleranzahl; ++firma) {
+        if (imKampf(s, k, firma, ort)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double bewegungsfaktor(const std::string& pilot, const std::string& firmenname)
 {
     double faktor = 1;

@@ -26,6 +26,9 @@ int struktur(const Spielstand& s, int besitzer, int slot);
 // and the side has not left the battle by a completed retreat. Every test of the battle that asks
 // who is still in the fight (the hand-over, its end, victory) asks this.
 bool imKampf(const Spielstand& s, const Kampffeld& k, int seite, const std::string& ort);
+// True while some human company (1..Spieleranzahl) takes part in the battle at `ort`. A battle with none
+// left in it is over for the players' squadron, whoever hosts it.
+bool menschenImKampf(const Spielstand& s, const Kampffeld& k, const std::string& ort);
 
 // Movement factor of a pilot: ranks move further, the company head furthest.
 double bewegungsfaktor(const std::string& pilot, const std::string& firmenname);

@@ -6,8 +6,8 @@
 
 // What the player's own battle actions show and ask on the battle screen beyond what the other sides'
 // rounds show: the questions before an attack, the information boxes, the weapon list, the retreat
-// caption, the won fight, the way back to the view and the end of the game. The battle screen
-// implements it; tests may use doubles.
+// caption, the won fight, the way back to the view, the end of the round and the end of the game. The
+// battle screen implements it; tests may use doubles.
 class Spieleranzeige : public Kampfanzeige {
 public:
     // A question with "Ja" and "Nein"; true for "Ja".
@@ -25,6 +25,9 @@ public:
     // The battle screen left for the view the current company returns to: its planet screen, or the
     // system map when that view is no planet.
     virtual void zurAnsicht() = 0;
+    // The current company's round ends as with the end-of-round button: the next side in the fight
+    // gets its round, until a human company is to act again or the battle is over.
+    virtual void rundeBeenden() = 0;
     // The game is over: the music stops and the program ends.
     virtual void spielBeenden() = 0;
 };

@@ -109,16 +109,17 @@ void Spielerkampf::rammen(int ziel)
     if (s_.Schaden[o][z] >= k_.Struktur[o][z]) {
         zerstoeren(ziel, false);
     }
+    // The rammer was the company's last unit in the fight, while another human company fights on: the
+    // company has nothing left to play, and its round ends as with the end-of-round button, unless the
+    // ramming won the battle or ended the game.
+    if (s_.KampfModus >= kampfmodus::Angriff && !anzeige_.endet() && !kampfregeln::imKampf(s_, k_, a, ort())) {
+        anzeige_.rundeBeenden();
+    }
 }
 
 bool Spielerkampf::staffelPruefen()
 {
-    s_.SchiffeGewaehlt = false;
-    for (int firma = 1; firma <= s_.Spieleranzahl; ++firma) {
-        if (kampfregeln::imKampf(s_, k_, firma, ort())) {
-            s_.SchiffeGewaehlt = true;
-        }
-    }
+    s_.SchiffeGewaehlt = kampfregeln::menschenImKampf(s_, k_, ort());
     if (s_.SchiffeGewaehlt) {
         return true;
     }

@@ -29,7 +29,8 @@ public:
 
     // The press on the foreign unit in `ziel`: asks before attacking a party that is not hostile (once per
     // party), rams a neighbour when no weapon is chosen and the unit can travel, else fires every chosen
-    // weapon in list order unless the unit has fired in this round.
+    // weapon in list order unless the unit has fired in this round. A company that rams with its last unit
+    // while another human company fights on ends its round with it.
     void angreifen(int ziel, const std::vector<Waffenwahl>& waffen);
     // The press on a container next to the acting unit: batches of 50 of each good while the cargo room
     // takes them.

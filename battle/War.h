@@ -144,6 +144,7 @@ public:
     void waffenlisteLeeren() override;
     void siegZeigen() override;
     void zurAnsicht() override;
+    void rundeBeenden() override;
     void spielBeenden() override;
 
     // Pauses of the battle actions, in milliseconds: after a hit and after an explosion.

@@ -97,6 +97,8 @@ void War::siegZeigen()
 
 void War::zurAnsicht() { zurueckZurAnsicht(); }
 
+void War::rundeBeenden() { Wechsel(); }
+
 void War::spielBeenden()
 {
     ui::Platform& platform = host_.platform();

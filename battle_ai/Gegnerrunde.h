@@ -79,11 +79,15 @@ private:
     // the field that can travel leave with it, those that cannot go off the field and stay at their
     // location, and the screen and the turn go back to the host (a host that retreated has left).
     Ausgang rueckzugAbschliessen();
-    // The retreating unit in AuswahlFeld leaves the battle toward its destination.
+    // The retreating unit in AuswahlFeld leaves the battle toward its destination. When it was the host's
+    // last unit on the field, the host has left the battle; when it was a guest's last unit and no human
+    // company is left in the fight, the guest's retreat is complete and the battle ends.
     Ausgang verlassen();
+    // The unit in AuswahlFeld goes one route step toward its destination and off the field.
+    void abreisen();
     // Takes the acting side's unit in the cell off the field, with its marker.
     void vomFeldNehmen(int zelle);
-    // The host has no unit left on the field: the side that left last loses reputation, the battle is
+    // The host has left the battle by its retreat: it loses the reputation a retreat costs, the battle is
     // over, and the map follows.
     Ausgang schlachtVerlassen();
     // Enters the moved unit (besitzer, slot) into the cell at PosX/PosY, which becomes AuswahlFeld;

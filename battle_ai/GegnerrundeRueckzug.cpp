@@ -2,6 +2,7 @@
 
 #include "battle/Kampffeld.h"
 #include "battle/Kampfanzeige.h"
+#include "battle/Kampfregeln.h"
 #include "core/Route.h"
 #include "core/Spielstand.h"
 #include "core/Typen.h"
@@ -71,8 +72,7 @@ Gegnerrunde::Ausgang Gegnerrunde::rueckzugAbschliessen()
     k_.Zurueckgezogen[seite_] = false;
     // The side has left this battle. A unit that cannot travel at all (a ground unit) stays at its
     // location, on its planet, but goes off the field: it is no longer drawn, targeted or counted for
-    // the battle's end, and the side gets no further round. These go first, so that the test for the
-    // host's last unit below sees only what is still in the fight.
+    // the battle's end, and the side gets no further round.
     k_.Abgezogen[seite_] = true;
     bool geraeumt = false;
     for (int c = 1; c <= feld::Zellen; ++c) {
@@ -96,15 +96,12 @@ Gegnerrunde::Ausgang Gegnerrunde::rueckzugAbschliessen()
             continue;
         }
         k_.AuswahlFeld = c;
-        if (verlassen() == Ausgang::Zurueck) {
-            return Ausgang::Zurueck;
-        }
+        abreisen();
     }
     k_.AuswahlFeld = 0;
     const int host = k_.KampfSpieler;
     if (seite_ == host) {
-        // The host has left with nothing that went along the route (only ground units, or nothing on
-        // the field): the battle is over for it as when its last unit leaves the field.
+        // The host has left: the battle is over for it, whatever went along the route.
         return schlachtVerlassen();
     }
     // The screen and the turn go back to the host. A battle with no human company left in it ends;
@@ -129,9 +126,7 @@ void Gegnerrunde::vomFeldNehmen(int zelle)
 Gegnerrunde::Ausgang Gegnerrunde::schlachtVerlassen()
 {
     const int hostSeite = k_.KampfSpieler;
-    if (seite_ <= partei::LetzteFirma) {
-        s_.Ruf[seite_] -= kRufVerlust;
-    }
+    s_.Ruf[hostSeite] -= kRufVerlust;
     s_.KampfModus = kampfmodus::Keiner;
     s_.AktuellerSpieler = static_cast<std::uint8_t>(hostSeite);
     s_.SchiffeGewaehlt = false;
@@ -140,6 +135,30 @@ Gegnerrunde::Ausgang Gegnerrunde::schlachtVerlassen()
 }
 
 Gegnerrunde::Ausgang Gegnerrunde::verlassen()
+{
+    abreisen();
+    const int hostSeite = k_.KampfSpieler;
+    if (seite_ != hostSeite) {
+        // A guest's unit has left. Whether the host still has anything in the fight does not matter:
+        // when this was the guest's last unit, its retreat is complete, and the battle ends only when no
+        // human company is left in it. While one is, the pass goes on and the next side's round follows.
+        if (kampfregeln::menschenImKampf(s_, k_, ort_)) {
+            return Ausgang::Weiter;
+        }
+        return rueckzugAbschliessen();
+    }
+    for (int c = 1; c <= feld::Zellen; ++c) {
+        const int u = k_.SlotSchiff[c];
+        if (k_.FeldBesitzer[c] == hostSeite && u >= 1 && s_.SchiffOrt[hostSeite][u] == ort_) {
+            return Ausgang::Weiter;
+        }
+    }
+    // The host's last unit has left the field: the host has left the battle, which is over, and the map
+    // follows, wherever the unit went.
+    return schlachtVerlassen();
+}
+
+void Gegnerrunde::abreisen()
 {
     const int zelle = k_.AuswahlFeld;
     const int slot = k_.SlotSchiff[zelle];
@@ -158,15 +177,4 @@ Gegnerrunde::Ausgang Gegnerrunde::verlassen()
     }
     vomFeldNehmen(zelle);
     anzeige_.feldZeigen();
-
-    const int hostSeite = k_.KampfSpieler;
-    for (int c = 1; c <= feld::Zellen; ++c) {
-        const int u = k_.SlotSchiff[c];
-        if (k_.FeldBesitzer[c] == hostSeite && u >= 1 && s_.SchiffOrt[hostSeite][u] == ort_) {
-            return Ausgang::Weiter;
-        }
-    }
-    // The host's last unit has left the field: the battle is over, and the map follows, wherever the
-    // unit went.
-    return schlachtVerlassen();
 }

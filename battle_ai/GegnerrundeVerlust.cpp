@@ -85,11 +85,7 @@ Gegnerrunde::Ausgang Gegnerrunde::kampfende()
 {
     const int host = k_.KampfSpieler;
     // Every human company's units count, not only the host's.
-    bool menschen = false;
-    for (int firma = partei::ErsteFirma; firma <= s_.Spieleranzahl && !menschen; ++firma) {
-        menschen = anwesend(firma);
-    }
-    if (!menschen) {
+    if (!kampfregeln::menschenImKampf(s_, k_, ort_)) {
         s_.KampfModus = kampfmodus::Keiner;
         s_.SchiffeGewaehlt = false;
         anzeige_.nachricht("Ihre Staffel wurde eliminiert", {});

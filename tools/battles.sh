@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The battle stress run: many random battles (sides, relations, speeds including combat speed 0, retreats
-# and rounds ended without action), each played at the battle screen by scripted human companies, with
-# the field rules checked after every round and every battle required to reach one of its endings and
-# to hand the turn and the screen back to its host. Not part of CI; the normal test run plays a few seeds.
+# The battle stress run: many random battles (sides, relations, speeds including combat speed 0, retreats,
+# rounds ended without action, guests retreating after the host has lost everything, rammings with a
+# company's last unit), each played at the battle screen by scripted human companies, with the field rules
+# checked after every round and every battle required to reach one of its endings and to hand the turn
+# and the screen back to its host; then a few fixed battles. Not part of CI; the normal test run plays a
+# few seeds and the fixed battles.
 #
 #   bash tools/battles.sh                 1000 battles, seeds 1 to 1000
 #   bash tools/battles.sh SEED            replays one seed

@@ -74,6 +74,64 @@ protected:
         aufstellen();
     }
 
+    // Company 1 hosts at "2 - TARD" with one ship; company 2 is there with two ships (and company 3 with one,
+    // when `dritteFirma`), and a pirate with a laser, unable to move, is hostile to all. The pirate
+    // destroys the host's ship in its round; then company 2 has the screen. The guests' ships stand near
+    // the right edge, behind the host's ship in the pirate's search, and cannot be brought down in this
+    // battle.
+    void gastgeberVerliertAlles(bool dritteFirma)
+    {
+        const std::string tard = "2 - TARD";
+        Spielstand& s = state();
+        s.Spieleranzahl = static_cast<std::uint8_t>(dritteFirma ? 3 : 2);
+        s.FirmenName[2] = "Orbital GmbH";
+        s.FirmenName[3] = "Sternfracht";
+        s.Ansicht[1] = tard;
+        s.VorigeAnsicht[1] = tard;
+        s.VorigeAnsicht[2] = "nav f";
+        for (int firma = 1; firma <= 3; ++firma) {
+            s.Ruf[firma] = 3;
+        }
+        einheit(1, 1, 5, tard);
+        einheit(2, 1, 5, tard);
+        einheit(2, 2, 5, tard);
+        s.AnzahlSchiffe[2] = 2;
+        if (dritteFirma) {
+            einheit(3, 1, 5, tard);
+            feinde(3, 5);
+        }
+        einheit(5, 1, 29, tard);
+        s.SchiffAusstattung[5][1][1] = "Laser";
+        s.SchiffGefecht[5][1] = 0;
+        feinde(1, 5);
+        feinde(2, 5);
+        aufstellen();
+        stellen(1, 1, feld::zelle(5, 5));
+        stellen(5, 1, feld::zelle(6, 5));
+        stellen(2, 1, feld::zelle(17, 12));
+        stellen(2, 2, feld::zelle(18, 13));
+        war().feld().Struktur[1][1] = 2;
+        war().feld().Struktur[2][1] = 30000;
+        war().feld().Struktur[2][2] = 30000;
+        if (dritteFirma) {
+            stellen(3, 1, feld::zelle(16, 11));
+            war().feld().Struktur[3][1] = 30000;
+        }
+        war().Command2_Click();
+        ASSERT_EQ(s.AktuellerSpieler, 2);
+        if (dritteFirma) {
+            war().Command2_Click();
+            ASSERT_EQ(s.AktuellerSpieler, 3);
+        }
+        // The pirate's search, its roll (a hit that destroys the host's ship) and the two cries of the
+        // ship, both silent.
+        random().script({0.0, 0.0, 0.0, 0.0});
+        war().Command2_Click();
+        ASSERT_EQ(s.SchiffTyp[1][1], 0);
+        ASSERT_EQ(s.AktuellerSpieler, 2);
+        ASSERT_EQ(ui::ss(war().Command1.text()), "Rückzug");
+    }
+
     std::vector<std::string> titel;
 };
 
@@ -466,6 +524,134 @@ TEST_F(WechselTest, VerlaesstDieLetzteFirmaMitBodeneinheitenDenKampfIstDieStaffe
     EXPECT_EQ(s.KampfModus, kampfmodus::Keiner);
     EXPECT_EQ(s.AktuellerSpieler, 1);
     EXPECT_FALSE(s.SchiffeGewaehlt);
+}
+
+// The host has lost everything; company 2 retreats. Its ships leave one after another, and when the last
+// has gone no human company is left in the battle: it ends for the host's squadron, and the host's planet
+// follows. Nobody loses reputation by company 2's retreat.
+TEST_F(WechselTest, ZiehtSichDerGastNachDemVerlustDesGastgebersZurueckEndetDerKampfOhneMenschen)
+{
+    gastgeberVerliertAlles(false);
+    Spielstand& s = state();
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    platform().answer(ui::Answer::Ok, "Ihre Staffel wurde eliminiert");
+    war().Command1_Click();
+    EXPECT_EQ(s.SchiffOrt[2][1], "nav c");
+    EXPECT_EQ(s.SchiffOrt[2][2], "nav c");
+    EXPECT_TRUE(war().feld().Abgezogen[2]);
+    EXPECT_FALSE(war().isVisible());
+    EXPECT_TRUE(app().planeten().isVisible());
+    EXPECT_FALSE(app().sol().isVisible());
+    EXPECT_EQ(s.KampfModus, kampfmodus::Keiner);
+    EXPECT_EQ(s.AktuellerSpieler, 1);
+    EXPECT_FLOAT_EQ(s.Ruf[1], 3.0f);
+    EXPECT_FLOAT_EQ(s.Ruf[2], 3.0f);
+}
+
+// As above with a third company in the fight: company 2's retreat ends nothing for it. When company 2's
+// ships have left, company 3 has the screen and fights on.
+TEST_F(WechselTest, ZiehtSichDerGastNachDemVerlustDesGastgebersZurueckKaempftDieDritteFirmaWeiter)
+{
+    gastgeberVerliertAlles(true);
+    Spielstand& s = state();
+    platform().answer(ui::Answer::Yes, "Alle Schiffe zurückziehen ?");
+    war().Command1_Click();
+    ASSERT_EQ(s.AktuellerSpieler, 3);
+    const int beeps = platform().beeps;
+    // Company 3 ends its round: the pirate plays, then company 2's ships leave in its retreat pass.
+    war().Command2_Click();
+    EXPECT_EQ(s.SchiffOrt[2][1], "nav c");
+    EXPECT_EQ(s.SchiffOrt[2][2], "nav c");
+    EXPECT_TRUE(war().isVisible());
+    EXPECT_EQ(s.KampfModus, kampfmodus::Begegnung);
+    EXPECT_EQ(s.AktuellerSpieler, 3);
+    EXPECT_EQ(platform().beeps, beeps + 1);
+    EXPECT_EQ(zelleVon(3, 1), feld::zelle(16, 11));
+    EXPECT_TRUE(war().Command2.isVisible());
+    for (int firma = 1; firma <= 3; ++firma) {
+        EXPECT_FLOAT_EQ(s.Ruf[firma], 3.0f) << firma;
+    }
+}
+
+// Company `rammer` rams the pirate next to its only ship while the other human company still fights. The
+// rammer has nothing left on the field: the screen goes on to the next side in the fight, as after the
+// end of its round, unless the ramming won the battle.
+struct Rammfall {
+    const char* name;
+    int rammer;
+    // The pirate is destroyed by the ramming (else it holds out).
+    bool zielZerstoert;
+    // A second pirate stands at the site, far away.
+    bool weitererFeind;
+    // Whose turn it is afterwards, and whether the fight goes on.
+    int amZug;
+    bool kampfGehtWeiter;
+};
+
+TEST_F(WechselTest, RammtEineFirmaMitIhrerLetztenEinheitGehtDerSchirmWeiter)
+{
+    const std::vector<Rammfall> faelle = {
+        {"der Gastgeber rammt, die zweite Firma kämpft weiter", 1, false, false, 2, true},
+        {"die zweite Firma rammt, nach den Piraten ist der Gastgeber dran", 2, false, false, 1, true},
+        {"der Gastgeber zerstört das Ziel, ein Feind bleibt", 1, true, true, 2, true},
+        {"der Gastgeber zerstört den letzten Feind", 1, true, false, 1, false},
+    };
+    for (const Rammfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        Spielstand& s = state();
+        s.Spieleranzahl = 2;
+        s.FirmenName[2] = "Orbital GmbH";
+        einheit(1, 1, 5);
+        einheit(2, 1, 5);
+        // Unarmed pirates that do not move.
+        einheit(5, 1, 29);
+        s.SchiffGefecht[5][1] = 0;
+        if (f.weitererFeind) {
+            einheit(5, 2, 29);
+            s.SchiffGefecht[5][2] = 0;
+        }
+        feinde(1, 5);
+        feinde(2, 5);
+        aufstellen();
+        const int rammer = feld::zelle(5, 5);
+        const int ziel = feld::zelle(6, 5);
+        const int andere = f.rammer == 1 ? 2 : 1;
+        stellen(f.rammer, 1, rammer);
+        stellen(andere, 1, feld::zelle(15, 12));
+        stellen(5, 1, ziel);
+        if (f.weitererFeind) {
+            stellen(5, 2, feld::zelle(12, 2));
+        }
+        if (!f.zielZerstoert) {
+            war().feld().Struktur[5][1] = 1000;
+        }
+        if (f.rammer == 2) {
+            war().Command2_Click();
+            ASSERT_EQ(s.AktuellerSpieler, 2);
+        }
+        const int beeps = platform().beeps;
+        war().Image1_MouseDown(rammer, 1);
+        ASSERT_EQ(war().feld().AuswahlFeld, rammer);
+        war().List1.clearSelection();
+        platform().answer(ui::Answer::Yes, "Feind rammen ?");
+        war().Image1_MouseDown(ziel, 1);
+        EXPECT_EQ(s.SchiffTyp[f.rammer][1], 0);
+        EXPECT_EQ(s.SchiffTyp[5][1] == 0, f.zielZerstoert);
+        EXPECT_TRUE(war().isVisible());
+        EXPECT_EQ(s.AktuellerSpieler, f.amZug);
+        if (f.kampfGehtWeiter) {
+            EXPECT_EQ(s.KampfModus, kampfmodus::Begegnung);
+            EXPECT_EQ(platform().beeps, beeps + 1);
+            // The company at the screen has its ship on the field.
+            EXPECT_NE(zelleVon(s.AktuellerSpieler, 1), 0);
+        } else {
+            EXPECT_EQ(s.KampfModus, kampfmodus::Keiner);
+            EXPECT_EQ(platform().beeps, beeps);
+            EXPECT_TRUE(war().Label1.isVisible());
+        }
+    }
 }
 
 // Every human unit is a ground unit, and the enemy cannot harm anybody: "Rückzug" ends the battle, the

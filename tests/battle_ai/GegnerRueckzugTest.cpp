@@ -306,6 +306,86 @@ INSTANTIATE_TEST_SUITE_P(
         Bodenfall{"Gast ohne Host im Raum", kGast, false, "nav c", 1, 0, true, kampfmodus::Keiner, 5.0f}),
     fallname<Bodenfall>);
 
+// A guest retreats after the host has lost everything on the field. Its ships leave one after another;
+// that the host has nothing left ends nothing. When the guest's last unit has gone its retreat is
+// complete, and the battle ends only when no human company is left in it. Nobody loses reputation: that
+// loss belongs to a host's own retreat.
+struct Gastfall {
+    const char* name;
+    // A third company still fights at the site.
+    bool dritteFirma;
+    // The guest also has a ship of combat speed 0, which leaves only when its retreat completes, in the
+    // guest's second pass.
+    bool schiffOhneTempo;
+    const char* vorigeAnsicht;
+    // What follows the last pass: its end, the elimination box with the host's view, the mode, and the
+    // side whose turn it is.
+    Gegnerrunde::Ausgang ausgang;
+    bool eliminiert;
+    int karten;
+    int planeten;
+    int kampfmodus;
+    int amZug;
+};
+
+class GastOhneHost : public Rueckzug, public ::testing::WithParamInterface<Gastfall> {};
+
+TEST_P(GastOhneHost, DerGastZiehtAbUndDerKampfEndetErstOhneMenschen)
+{
+    const Gastfall& f = GetParam();
+    schauplatz("2 - TARD");
+    piraten();
+    s->VorigeAnsicht[kHost] = f.vorigeAnsicht;
+    s->Ruf[kHost] = 5;
+    s->Ruf[kGast] = 5;
+    if (f.dritteFirma) {
+        s->Spieleranzahl = 3;
+        einheit(3, 1, zelle(12, 3), 5, 0, 20);
+        feinde(kPiraten, 3);
+    }
+    // Both ships reach column 19 in one move and leave: the one in the even cell first.
+    einheit(kGast, 1, zelle(17, 5), 5, 4, 20);
+    einheit(kGast, 2, zelle(16, 9), 5, 4, 20);
+    if (f.schiffOhneTempo) {
+        einheit(kGast, 3, zelle(10, 11), 11, 0, 20);
+        EXPECT_EQ(rueckzug(kGast), Gegnerrunde::Ausgang::Weiter);
+        EXPECT_TRUE(anzeige.boxes.empty());
+        EXPECT_EQ(zelleVon(kGast, 3), zelle(10, 11));
+    }
+    EXPECT_EQ(rueckzug(kGast), f.ausgang);
+    for (int slot = 1; slot <= (f.schiffOhneTempo ? 3 : 2); ++slot) {
+        EXPECT_EQ(s->SchiffOrt[kGast][slot], "nav c") << slot;
+        EXPECT_EQ(zelleVon(kGast, slot), 0) << slot;
+    }
+    EXPECT_EQ(anzeige.maps, f.karten);
+    EXPECT_EQ(anzeige.planets, f.planeten);
+    EXPECT_EQ(s->KampfModus, f.kampfmodus);
+    EXPECT_EQ(s->AktuellerSpieler, f.amZug);
+    EXPECT_FLOAT_EQ(s->Ruf[kHost], 5.0f);
+    EXPECT_FLOAT_EQ(s->Ruf[kGast], 5.0f);
+    ASSERT_EQ(anzeige.boxes.size(), f.eliminiert ? 1U : 0U);
+    if (f.eliminiert) {
+        EXPECT_EQ(anzeige.boxes.front().first, "Ihre Staffel wurde eliminiert");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GastOhneHost,
+    ::testing::Values(
+        Gastfall{"allein im Raum", false, false, "nav c", Gegnerrunde::Ausgang::Zurueck, true, 1, 0,
+                 kampfmodus::Keiner, kHost},
+        Gastfall{"allein am Planeten", false, false, "2 - TARD", Gegnerrunde::Ausgang::Zurueck, true, 0, 1,
+                 kampfmodus::Keiner, kHost},
+        Gastfall{"allein mit Frachter", false, true, "2 - TARD", Gegnerrunde::Ausgang::Zurueck, true, 0, 1,
+                 kampfmodus::Keiner, kHost},
+        // The third company fights on: the pass ends as any pass, and the next side's round follows.
+        Gastfall{"neben einer dritten Firma", true, false, "2 - TARD", Gegnerrunde::Ausgang::Weiter, false, 0, 0,
+                 kampfmodus::Begegnung, kGast},
+        // The completed retreat hands the turn to the host, from whom the rotation goes on.
+        Gastfall{"mit Frachter neben einer dritten Firma", true, true, "2 - TARD", Gegnerrunde::Ausgang::Zurueck,
+                 false, 0, 0, kampfmodus::Begegnung, kHost}),
+    fallname<Gastfall>);
+
 TEST_F(Rueckzug, EinSchiffOhneGefechtstempoWirdNichtBewegt)
 {
     piraten();

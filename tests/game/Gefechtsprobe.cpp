@@ -1,6 +1,7 @@
 #include "tests/game/Gefechtsprobe.h"
 
 #include "app/App.h"
+#include "battle/Kampfregeln.h"
 #include "battle/War.h"
 #include "core/Ausruestung.h"
 #include "core/Random.h"
@@ -27,6 +28,12 @@ namespace {
 // Platform calls of one battle; a battle that makes more is stuck in a loop of its own.
 constexpr long kSchrittGrenze = 2'000'000;
 
+const char* const kKarteOderPlanet = "Karte oder Planet";
+const char* const kRueckzugsfrage = "Alle Schiffe zurückziehen ?";
+const char* const kEliminiert = "Ihre Staffel wurde eliminiert";
+// The title of the box that tells of a company head's death begins so.
+const char* const kChefTitel = "Rest in Peace ";
+
 const std::array<std::string, 7> kNamen = {"Alien", "Nova AG", "Orbital GmbH", "Sternfracht", "Kolonial KG",
                                            "Piraten-Clan", "Militär"};
 const std::array<std::string, 8> kOrte = {"nav b", "nav f", "nav i", "nav e", "nav f", "nav k", "3 - CORRENA", "1 - KRELL"};
@@ -52,6 +59,14 @@ public:
         });
         plattform_->antwortenMit([this](const ui::ScriptedPlatform::Box& box) {
             protokoll("Box: " + box.text);
+            if (box.text == kRueckzugsfrage) {
+                ++rueckzugsfragen_;
+                gastgeberZiehtAb_ = gastgeberZiehtAb_ || s().AktuellerSpieler == host_;
+            }
+            if (box.title.rfind(kChefTitel, 0) == 0) {
+                chefVerloren_ = true;
+            }
+            letzteBox_ = box.text;
             return box.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
         });
     }
@@ -66,12 +81,15 @@ public:
         QObject::connect(&war, &QWidget::windowTitleChanged, [this](const QString& t) { protokoll("Titel: " + ui::ss(t)); });
         mitschreiben(war.List2, "Log: ");
         mitschreiben(war.List3, "Meldung: ");
+        if (!aufbau_.szenario.empty()) {
+            protokoll("Szenario: " + aufbau_.szenario);
+        }
         war.present();
         host_ = s.AktuellerSpieler;
         pruefen("nach der Aufstellung");
         while (ergebnis_.ende.empty() && !plattform_->ending()) {
             if (!war.isVisible()) {
-                ende("Karte oder Planet");
+                ende(kKarteOderPlanet);
                 break;
             }
             if (s.KampfModus < kampfmodus::Angriff) {
@@ -140,6 +158,19 @@ private:
         ergebnis_.ende = wie;
         protokoll("Ende: " + wie);
         const Spielstand& st = s();
+        if (wie == kKarteOderPlanet && !gastgeberZiehtAb_) {
+            // Without the host's own retreat the fight leaves the screen only when no human company is
+            // left in it, with the squadron's elimination.
+            for (int f = partei::ErsteFirma; f <= st.Spieleranzahl; ++f) {
+                if (kampfregeln::imKampf(st, app_->war().feld(), f, ort())) {
+                    fehler("Der Kampfschirm ist verlassen, aber Seite " + std::to_string(f) + " ist noch im Kampf");
+                }
+            }
+            if (letzteBox_ != kEliminiert) {
+                fehler("Der Kampfschirm ist ohne Rückzug des Gastgebers und ohne \"" + std::string(kEliminiert) +
+                       "\" verlassen");
+            }
+        }
         if (st.KampfModus >= kampfmodus::Angriff) {
             fehler("Das Gefecht ist vorbei, aber der Kampfmodus steht noch");
         }
@@ -193,6 +224,8 @@ private:
                std::to_string(st.AktuellerSpieler);
     }
 
+    const std::string& ort() { return s().Ansicht[host_]; }
+
     static bool eigeneEinheitImFeld(const War& war, int a)
     {
         for (int c = 1; c <= feld::Zellen; ++c) {
@@ -213,6 +246,31 @@ private:
             return war.isVisible() && !plattform_->ending() && s().KampfModus >= kampfmodus::Angriff &&
                    s().AktuellerSpieler == a;
         };
+        if (v.rammtMitLetzterEinheit && mitLetzterEinheitRammen(war, a)) {
+            // The company has nothing left on the field: the screen goes on without it, or the check
+            // before the next round reports that it stayed.
+            return;
+        }
+        if (v.rueckzugOhneGastgeber && a != host_ && !kampfregeln::imKampf(s(), war.feld(), host_, ort()) &&
+            ui::ss(war.Command1.text()) == War::kRueckzug) {
+            bool dritte = false;
+            for (int f = partei::ErsteFirma; f <= s().Spieleranzahl; ++f) {
+                dritte = dritte || (f != a && f != host_ && kampfregeln::imKampf(s(), war.feld(), f, ort()));
+            }
+            const int fragen = rueckzugsfragen_;
+            protokoll("Rückzug ohne Gastgeber");
+            rufeMerken();
+            war.Command1_Click();
+            if (rueckzugsfragen_ > fragen) {
+                ++ergebnis_.gastRueckzuege;
+                ergebnis_.gastRueckzuegeMitDritter += dritte ? 1 : 0;
+            }
+            rufePruefen();
+            // As every retreat, it hands the round on; refused (by an alien), the round goes on.
+            if (!amZug() || war.feld().Zurueckgezogen[a]) {
+                return;
+            }
+        }
         if (!chance(v.ohneAktionProzent)) {
             for (int i = 0, n = 1 + zahl(4); i < n && amZug(); ++i) {
                 aktion(war, a);
@@ -226,7 +284,9 @@ private:
         const std::string knopf = ui::ss(war.Command1.text());
         if (ausweg && (knopf == War::kRueckzug || s().KampfModus == kampfmodus::Angriff || chance(50))) {
             protokoll("Knopf: " + knopf);
+            rufeMerken();
             war.Command1_Click();
+            rufePruefen();
             if (amZug() && s().KampfModus == kampfmodus::Angriff && ui::ss(war.Command1.text()) == War::kAngriffsmodus) {
                 // The encounter became an attack: the same button ends it.
                 war.Command1_Click();
@@ -238,7 +298,88 @@ private:
             }
         }
         protokoll("Rundenende");
+        rufeMerken();
         war.Command2_Click();
+        rufePruefen();
+    }
+
+    // The reputation of the guests before the other sides' rounds: nothing in them changes it but the
+    // loss of a company's head, and a retreat costs the host's alone.
+    void rufeMerken()
+    {
+        rufe_ = s().Ruf;
+        chefVerloren_ = false;
+    }
+
+    void rufePruefen()
+    {
+        for (int f = partei::ErsteFirma; f <= s().Spieleranzahl; ++f) {
+            if (f != host_ && s().Ruf[f] != rufe_[static_cast<std::size_t>(f)] && !chefVerloren_) {
+                fehler("Seite " + std::to_string(f) + " verliert in den Runden der anderen Seiten Ansehen");
+            }
+        }
+    }
+
+    // When the company's only unit on the field can travel and a foreign unit stands in one of the eight
+    // cells around it, the company rams it: the unit selected, no weapon chosen, the press on the
+    // neighbour, every question answered yes. True when it rammed.
+    bool mitLetzterEinheitRammen(War& war, int a)
+    {
+        int anzahl = 0;
+        int zelle = 0;
+        for (int c = 1; c <= feld::Zellen; ++c) {
+            int o = 0;
+            int slot = 0;
+            if (war.einheitIn(c, o, slot) && o == a) {
+                ++anzahl;
+                zelle = c;
+            }
+        }
+        if (anzahl != 1) {
+            return false;
+        }
+        const int slot = war.feld().SlotSchiff[zelle];
+        if (s().SchiffReise[a][slot] == 0 || war.feld().HatGefeuert[a][slot]) {
+            return false;
+        }
+        int ziel = 0;
+        for (int dz = -1; dz <= 1 && ziel == 0; ++dz) {
+            for (int ds = -1; ds <= 1 && ziel == 0; ++ds) {
+                const int spalte = feld::spalte(zelle) + ds;
+                const int zeile = feld::zeile(zelle) + dz;
+                const bool imFeld = spalte >= 1 && spalte <= feld::Spalten && zeile >= 0 && zeile < feld::Zeilen;
+                if ((ds == 0 && dz == 0) || !imFeld) {
+                    continue;
+                }
+                int o = 0;
+                int z = 0;
+                if (war.einheitIn(feld::zelle(spalte, zeile), o, z) && o != a) {
+                    ziel = feld::zelle(spalte, zeile);
+                }
+            }
+        }
+        if (ziel == 0) {
+            return false;
+        }
+        if (war.feld().AuswahlFeld != zelle) {
+            war.Image1_MouseDown(zelle, 1);
+        }
+        if (war.feld().AuswahlFeld != zelle) {
+            return false;
+        }
+        bool andere = false;
+        for (int f = partei::ErsteFirma; f <= s().Spieleranzahl; ++f) {
+            andere = andere || (f != a && kampfregeln::imKampf(s(), war.feld(), f, ort()));
+        }
+        war.List1.clearSelection();
+        protokoll("Rammen mit der letzten Einheit");
+        war.Image1_MouseDown(ziel, 1);
+        if (s().SchiffTyp[a][slot] != 0) {
+            return false;
+        }
+        ++ergebnis_.letzteRammungen;
+        ergebnis_.letzteRammungenMitAnderer += andere ? 1 : 0;
+        return true;
     }
 
     void aktion(War& war, int a)
@@ -284,6 +425,13 @@ private:
     Gefechtsergebnis ergebnis_;
     int host_ = 1;
     long schritte_ = 0;
+    // The retreat questions asked so far, whether the host was asked one, and the last box shown.
+    int rueckzugsfragen_ = 0;
+    bool gastgeberZiehtAb_ = false;
+    std::string letzteBox_;
+    // The reputation before the other sides' rounds, and whether a company's head was lost since.
+    decltype(Spielstand::Ruf) rufe_{};
+    bool chefVerloren_ = false;
 };
 
 } // namespace
@@ -361,7 +509,52 @@ Gefechtsaufbau zufallsgefecht(std::uint64_t seed)
             }
         }
     }
-    aufbau.aufbauen = [menschen, ort, einheiten, feindschaft](Spielstand& s) {
+    // Two scenarios, drawn from a source of their own too. In about a quarter of the battles with guest
+    // companies and without aliens (who allow no retreat) the host loses everything early while its
+    // guests hold out: every guest takes part, the host's units come with a single hit point left, every
+    // computer side is hostile toward the host, and the host does not leave before the forced round; the
+    // guests, hostile toward every computer side and in heavy armour, end their rounds without action and
+    // retreat as soon as the host has lost everything. In about half of all battles a company whose last
+    // unit on the field stands next to a foreign unit rams it; that changes nothing until a battle meets it.
+    std::mt19937_64 szenario(seed ^ 0x5CE7'A210'0000'0000ULL);
+    const bool ohneAlien = std::find(seiten.begin(), seiten.end(), partei::Alien) == seiten.end();
+    const bool gastRueckzug = szenario() % 4 == 0 && menschen >= 2 && ohneAlien;
+    const bool rammen = szenario() % 2 == 0;
+    if (gastRueckzug) {
+        // Every guest company takes part, with one ship of its own where the seed drew none.
+        for (int gast = 2; gast <= menschen; ++gast) {
+            if (std::find(seiten.begin(), seiten.end(), gast) == seiten.end()) {
+                seiten.push_back(gast);
+                const int typ = 1 + 2 * static_cast<int>(szenario() % 7);
+                const int gefecht = 1 + static_cast<int>(szenario() % 5);
+                const int reise = 1 + static_cast<int>(szenario() % 3);
+                einheiten.push_back(Einheit{gast, 1, typ, gefecht, reise, {"Laser"}});
+            }
+        }
+        for (int p : seiten) {
+            if (p != partei::Alien && p <= menschen) {
+                continue;
+            }
+            feindschaft[static_cast<std::size_t>(p)][1] = 10.0f;
+            for (int gast = 2; gast <= menschen; ++gast) {
+                feindschaft[static_cast<std::size_t>(gast)][static_cast<std::size_t>(p)] = 10.0f;
+            }
+        }
+    }
+    for (int firma = partei::ErsteFirma; firma <= partei::LetzteFirma; ++firma) {
+        Gefechtsverhalten& v = aufbau.verhalten[static_cast<std::size_t>(firma)];
+        v.rueckzugOhneGastgeber = gastRueckzug && firma != 1;
+        v.rammtMitLetzterEinheit = rammen;
+    }
+    if (gastRueckzug) {
+        aufbau.szenario = "Der Gastgeber verliert alles, die Gäste ziehen sich zurück";
+        aufbau.verhalten[1].rueckzugAb = kZwangsrunde;
+        for (int gast = 2; gast <= menschen; ++gast) {
+            aufbau.verhalten[static_cast<std::size_t>(gast)].rueckzugAb = kZwangsrunde;
+            aufbau.verhalten[static_cast<std::size_t>(gast)].ohneAktionProzent = 100;
+        }
+    }
+    aufbau.aufbauen = [menschen, ort, einheiten, feindschaft, gastRueckzug](Spielstand& s) {
         s.Spieleranzahl = static_cast<std::uint8_t>(menschen);
         s.AktuellerSpieler = 1;
         s.Gegnerlevel = 1;
@@ -393,6 +586,13 @@ Gefechtsaufbau zufallsgefecht(std::uint64_t seed)
                 for (std::size_t k = 0; k < e.waffen.size(); ++k) {
                     s.SchiffAusstattung[e.seite][e.slot][k + 1] = e.waffen[k];
                 }
+            }
+            if (gastRueckzug && e.seite == 1) {
+                const int bisAufEinenPunkt = kampfregeln::struktur(s, 1, e.slot) - 1;
+                s.Schaden[1][e.slot] = static_cast<std::uint8_t>(std::clamp(bisAufEinenPunkt, 0, 255));
+            } else if (gastRueckzug && e.seite >= 2 && e.seite <= menschen) {
+                s.SchiffAusstattung[e.seite][e.slot][grenzen::Ausstattung - 1] = "Teflonpanzerung";
+                s.SchiffAusstattung[e.seite][e.slot][grenzen::Ausstattung] = "Teflonpanzerung";
             }
         }
     };

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,6 +160,86 @@ TEST(BattleStressCase, FourCompaniesRetreatOneAfterAnotherTheHostLast)
     EXPECT_EQ(ergebnis.runden, 5);
 }
 
+// Company 1 hosts at "3 - CORRENA" with one ship that has a single hit point left; company 2 is there with
+// two ships (company 3 with one, when `dritteFirma`), and a pirate with a laser, hostile to all,
+// comes at them. The companies end their rounds without action. Once the pirate has destroyed the host's
+// ship, company 2 retreats: its ships leave one after another, and the battle goes on while a human
+// company is left in it. Company 3 fights on and takes its way out later.
+Gefechtsaufbau gastZiehtNachDemVerlustDesGastgebersAb(bool dritteFirma)
+{
+    Gefechtsaufbau aufbau;
+    aufbau.aufbauen = [dritteFirma](Spielstand& s) {
+        grundstand(s, dritteFirma ? 3 : 2);
+        s.Ansicht[1] = "3 - CORRENA";
+        einheit(s, 1, 1, 1, 2, 3);
+        s.Schaden[1][1] = 13;
+        einheit(s, 2, 1, 11, 2, 3);
+        einheit(s, 2, 2, 11, 2, 3);
+        if (dritteFirma) {
+            einheit(s, 3, 1, 11, 2, 3);
+        }
+        einheit(s, partei::Piraten, 1, 29, 4, 0);
+        s.SchiffAusstattung[partei::Piraten][1][1] = "Laser";
+        for (int firma = 1; firma <= s.Spieleranzahl; ++firma) {
+            s.Feindschaft[firma][partei::Piraten] = 10;
+            s.Feindschaft[partei::Piraten][firma] = 10;
+        }
+    };
+    aufbau.verhalten[1] = {kZwangsrunde, 0, 100};
+    aufbau.verhalten[2] = {kZwangsrunde, 0, 100};
+    aufbau.verhalten[2].rueckzugOhneGastgeber = true;
+    aufbau.verhalten[3] = {30, 100, 100};
+    return aufbau;
+}
+
+TEST(BattleStressCase, AGuestRetreatsAfterTheHostHasLostEverything)
+{
+    for (const bool dritteFirma : {false, true}) {
+        SCOPED_TRACE(dritteFirma ? "mit dritter Firma" : "ohne dritte Firma");
+        const Gefechtsergebnis ergebnis = gefechtSpielen(gastZiehtNachDemVerlustDesGastgebersAb(dritteFirma));
+        befundeMelden(ergebnis);
+        EXPECT_EQ(ergebnis.ende, "Karte oder Planet");
+        EXPECT_EQ(ergebnis.gastRueckzuege, 1);
+        EXPECT_EQ(ergebnis.gastRueckzuegeMitDritter, dritteFirma ? 1 : 0);
+        // The third company played on after company 2 had left, until its own way out.
+        if (dritteFirma) {
+            EXPECT_GT(ergebnis.runden, 30);
+        }
+    }
+}
+
+// Company 2's only ship faces a heavy pirate with a short gun, which comes close to fire and outlasts a
+// ramming. Company 2 rams the pirate as soon as it stands next to its ship: the company has nothing left
+// on the field, and the screen goes on to the host, who fights on and takes its way out later.
+Gefechtsaufbau letzteEinheitRammt()
+{
+    Gefechtsaufbau aufbau;
+    aufbau.aufbauen = [](Spielstand& s) {
+        grundstand(s, 2);
+        einheit(s, 1, 1, 5, 3, 3);
+        einheit(s, 2, 1, 11, 2, 3);
+        einheit(s, partei::Piraten, 1, 33, 4, 0);
+        s.SchiffAusstattung[partei::Piraten][1][1] = "Neutrinogeschütz";
+        for (int firma = 1; firma <= 2; ++firma) {
+            s.Feindschaft[firma][partei::Piraten] = 10;
+            s.Feindschaft[partei::Piraten][firma] = 10;
+        }
+    };
+    aufbau.verhalten[1] = {10, 100, 100};
+    aufbau.verhalten[2] = {kZwangsrunde, 0, 100};
+    aufbau.verhalten[2].rammtMitLetzterEinheit = true;
+    return aufbau;
+}
+
+TEST(BattleStressCase, ACompanyRamsWithItsLastUnitWhileAnotherFightsOn)
+{
+    const Gefechtsergebnis ergebnis = gefechtSpielen(letzteEinheitRammt());
+    befundeMelden(ergebnis);
+    EXPECT_EQ(ergebnis.ende, "Karte oder Planet");
+    EXPECT_EQ(ergebnis.letzteRammungen, 1);
+    EXPECT_EQ(ergebnis.letzteRammungenMitAnderer, 1);
+}
+
 long umgebung(const char* name, long vorgabe)
 {
     const char* wert = std::getenv(name);
@@ -179,11 +262,24 @@ TEST(LongBattles, ManySeeds)
         log.open(logDatei);
     }
     int runden = 0;
+    int befunde = 0;
+    std::map<std::string, int> enden;
+    // Battles that met the scenarios.
+    int gastRueckzug = 0;
+    int gastRueckzugMitDritter = 0;
+    int letzteRammung = 0;
+    int letzteRammungMitAnderer = 0;
     for (long i = 0; i < anzahl; ++i) {
         const std::uint64_t seed = erster + static_cast<std::uint64_t>(i);
         const Gefechtsergebnis ergebnis = gefechtSpielen(zufallsgefecht(seed));
         befundeMelden(ergebnis);
         runden += ergebnis.runden;
+        befunde += static_cast<int>(ergebnis.befunde.size());
+        ++enden[ergebnis.ende.empty() ? "keines" : ergebnis.ende];
+        gastRueckzug += ergebnis.gastRueckzuege > 0 ? 1 : 0;
+        gastRueckzugMitDritter += ergebnis.gastRueckzuegeMitDritter > 0 ? 1 : 0;
+        letzteRammung += ergebnis.letzteRammungen > 0 ? 1 : 0;
+        letzteRammungMitAnderer += ergebnis.letzteRammungenMitAnderer > 0 ? 1 : 0;
         if (log.is_open()) {
             log << "== Seed " << seed << "\n";
             for (const std::string& zeile : ergebnis.protokoll) {
@@ -192,16 +288,36 @@ TEST(LongBattles, ManySeeds)
         }
     }
     std::printf("%ld Gefechte, %d Kampfrunden\n", anzahl, runden);
-    // Beside the random battles, and outside their figures: the retreats of four companies, the host last.
-    const Gefechtsergebnis folge = gefechtSpielen(rueckzugNacheinander());
-    befundeMelden(folge);
-    if (log.is_open()) {
-        log << "== Rückzug von vier Firmen nacheinander\n";
-        for (const std::string& zeile : folge.protokoll) {
-            log << zeile << "\n";
-        }
+    for (const auto& [ende, zahl] : enden) {
+        std::printf("Ende %s: %d\n", ende.c_str(), zahl);
     }
-    std::printf("Rückzug von vier Firmen nacheinander: %d Kampfrunden, Ende %s\n", folge.runden, folge.ende.c_str());
+    std::printf("Befunde: %d\n", befunde);
+    std::printf("Rückzug eines Gastes, nachdem der Gastgeber alles verloren hat: %d Gefechte, %d mit einer dritten "
+                "Firma im Kampf\n",
+                gastRueckzug, gastRueckzugMitDritter);
+    std::printf("Rammen mit der letzten Einheit: %d Gefechte, %d mit einer weiteren Firma im Kampf\n", letzteRammung,
+                letzteRammungMitAnderer);
+    // Beside the random battles, and outside their figures: the retreats of four companies, the host last; a
+    // guest's retreat after the host has lost everything, without and with a third company in the fight;
+    // and a ramming that takes the rammer's last unit while another company fights on.
+    const std::vector<std::pair<std::string, Gefechtsaufbau>> feste = {
+        {"Rückzug von vier Firmen nacheinander", rueckzugNacheinander()},
+        {"Rückzug eines Gastes ohne Gastgeber", gastZiehtNachDemVerlustDesGastgebersAb(false)},
+        {"Rückzug eines Gastes ohne Gastgeber neben einer dritten Firma",
+         gastZiehtNachDemVerlustDesGastgebersAb(true)},
+        {"Rammen mit der letzten Einheit", letzteEinheitRammt()},
+    };
+    for (const auto& [name, aufbau] : feste) {
+        const Gefechtsergebnis ergebnis = gefechtSpielen(aufbau);
+        befundeMelden(ergebnis);
+        if (log.is_open()) {
+            log << "== " << name << "\n";
+            for (const std::string& zeile : ergebnis.protokoll) {
+                log << zeile << "\n";
+            }
+        }
+        std::printf("%s: %d Kampfrunden, Ende %s\n", name.c_str(), ergebnis.runden, ergebnis.ende.c_str());
+    }
 }
 
 } // namespace
