@@ -42,6 +42,8 @@ public:
     // The window shown last that still shows, other than `except`; when none of those shows, the
     // active window.
     QWidget* front(const QWidget* except = nullptr) const;
+    // The window system says the keyboard may have gone elsewhere: the owner looks where.
+    void keyboardMoved() { checkSoon(); }
     // Where the keyboard is now, as the window system says.
     KeyboardPlace where() const { return windowSystem_().keyboardPlace(); }
 

@@ -233,6 +233,7 @@ QtPlatform::QtPlatform()
     if (QCoreApplication* application = QCoreApplication::instance()) {
         application->installNativeEventFilter(&hiddenWindows_);
     }
+    x11_.watchKeyboard([this] { keyboard().keyboardMoved(); });
 }
 
 QtPlatform::~QtPlatform()

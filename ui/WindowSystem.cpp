@@ -40,6 +40,21 @@ xcb_connection_t* x11()
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+// True for the desktop of one of the server's screens.
+bool istDesktop(xcb_window_t fenster)
+{
+    xcb_connection_t* x = x11();
+    if (x == nullptr) {
+        return false;
+    }
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(x)); it.rem > 0; xcb_screen_next(&it)) {
+        if (it.data->root == fenster) {
+            return true;
+        }
+    }
+    return false;
+}
+
 KeyboardPlace imSpiel(QWidget& fenster)
 {
     return fenster.isVisible() && !fenster.isMinimized() ? KeyboardPlace{KeyboardPlace::At::Game, &fenster} : KeyboardPlace{};
@@ -90,7 +105,7 @@ bool verwalteteFenster(xcb_connection_t* x, xcb_window_t root, std::vector<xcb_w
 KeyboardPlace WindowSystem::keyboardPlace() const
 {
     QWindow* fokus = QGuiApplication::focusWindow();
-    if (fokus == nullptr) {
+    if (fokus == nullptr || !fokus->isVisible()) {
         return {};
     }
     while (fokus->parent() != nullptr) {
@@ -121,6 +136,8 @@ void WindowSystem::afterWindowManager(QWidget& window, std::function<void()> the
     static_cast<void>(window);
     then();
 }
+
+void WindowSystem::watchKeyboard(std::function<void()> moved) { static_cast<void>(moved); }
 
 X11WindowSystem::X11WindowSystem()
 {
@@ -221,6 +238,25 @@ bool X11WindowSystem::pressedElsewhereSince(std::uint64_t lastPressInGame) const
     return pressed_ && (lastPressInGame == 0 || (abstand != 0 && abstand < 0x80000000U));
 }
 
+void X11WindowSystem::watchKeyboard(std::function<void()> moved)
+{
+    xcb_connection_t* x = x11();
+    if (x == nullptr) {
+        return;
+    }
+    moved_ = std::move(moved);
+    activeWindowAtom_ = atom(x, "_NET_ACTIVE_WINDOW");
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(x)); it.rem > 0; xcb_screen_next(&it)) {
+        const auto attribute =
+            reply(xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, it.data->root), nullptr));
+        // What the toolkit asks of the desktop stays asked.
+        const std::uint32_t maske = (attribute != nullptr ? attribute->your_event_mask : 0U) |
+                                    XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
+        xcb_change_window_attributes(x, it.data->root, XCB_CW_EVENT_MASK, &maske);
+    }
+    xcb_flush(x);
+}
+
 void X11WindowSystem::refuseActivation(QWidget& window, bool refuse)
 {
     xcb_connection_t* x = x11();
@@ -294,7 +330,14 @@ bool X11WindowSystem::nativeEventFilter(const QByteArray& eventType, void* messa
         }
         return false;
     }
-    if (questions_.empty() || (ereignis->response_type & ~kX11SentBit) != XCB_CONFIGURE_NOTIFY) {
+    const auto art = static_cast<std::uint8_t>(ereignis->response_type & ~kX11SentBit);
+    if (moved_ && ((art == XCB_PROPERTY_NOTIFY &&
+                    static_cast<const xcb_property_notify_event_t*>(message)->atom == activeWindowAtom_ &&
+                    activeWindowAtom_ != XCB_ATOM_NONE) ||
+                   (art == XCB_FOCUS_IN && istDesktop(static_cast<const xcb_focus_in_event_t*>(message)->event)))) {
+        moved_();
+    }
+    if (questions_.empty() || art != XCB_CONFIGURE_NOTIFY) {
         return false;
     }
     const auto* notiz = static_cast<const xcb_configure_notify_event_t*>(message);

@@ -47,6 +47,9 @@ public:
     // Runs `then` once the window manager has handled every request made so far about the native window of
     // `window`, such as the toolkit's request to activate it: at once here.
     virtual void afterWindowManager(QWidget& window, std::function<void()> then);
+    // Calls `moved` whenever the keyboard may have gone to another window of any program: never here, where
+    // only the game's own windows report it.
+    virtual void watchKeyboard(std::function<void()> moved);
 };
 
 // The X server's answers: where its input focus is, and a request about the window that the window manager
@@ -65,6 +68,9 @@ public:
     // accepts input: while it refuses the keyboard, the window offers no such thing.
     void refuseActivation(QWidget& window, bool refuse) override;
     void afterWindowManager(QWidget& window, std::function<void()> then) override;
+    // The window manager names the active window on the desktop, and the desktop hears when the keyboard
+    // goes to none.
+    void watchKeyboard(std::function<void()> moved) override;
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -82,6 +88,8 @@ private:
     std::optional<std::uint8_t> inputExtension_;
     std::uint32_t lastPress_ = 0;
     bool pressed_ = false;
+    std::function<void()> moved_;
+    std::uint32_t activeWindowAtom_ = 0;
 };
 
 } // namespace ui

@@ -127,4 +127,20 @@ TEST_F(Keyboard, AfterThePlayersFirstActTheKeyboardStaysWhereThePlayerTakesIt)
     }
 }
 
+// A player who turns to another program right after a screen shows keeps the keyboard there: the game
+// takes it back only from nowhere, never from another program.
+TEST_F(Keyboard, APlayerWhoTurnsToAnotherProgramRightAfterAShowingKeepsTheKeyboardThere)
+{
+    amZug(state(), 1, 1, "Eins", "2 - TARD", 15000);
+    Planeten& planeten = app().planeten();
+    planeten.present();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&planeten));
+    QWindow anderesProgramm;
+    anderesProgramm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+    QTest::qWait(20);
+    EXPECT_EQ(QGuiApplication::focusWindow(), &anderesProgramm);
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+}
+
 } // namespace

@@ -487,6 +487,36 @@ TEST(QtPlatform, ABoxOverAModalBoxThePlayerLeftIsModalAndAnswersItsButtons)
     EXPECT_TRUE(zweiteBeantwortet);
 }
 
+// A player who answers with a click a box that came up while the keyboard was in another program is back in
+// the game: the window in front takes the keyboard when the box closes, before the window manager hands it
+// to the other program again.
+TEST(QtPlatform, ABoxAnsweredByAClickGivesTheWindowInFrontTheKeyboard)
+{
+    ui::QtPlatform platform;
+    QWidget fenster;
+    platform.keyboard().show(fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QWindow anderesProgramm;
+    ASSERT_TRUE(inAnderesProgramm(anderesProgramm));
+    QTimer::singleShot(0, &fenster, [&] {
+        QMessageBox* box = visibleBox();
+        if (box == nullptr) {
+            ADD_FAILURE() << "no box";
+            return;
+        }
+        // The offscreen desktop activates every window it shows; the real one left the keyboard where it was.
+        anderesProgramm.requestActivate();
+        if (!QTest::qWaitForWindowActive(&anderesProgramm)) {
+            ADD_FAILURE() << "the other program did not get the keyboard back";
+        }
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    platform.messageBox("Weiterspielen?", Buttons::Ok, {});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    EXPECT_EQ(QApplication::activeWindow(), &fenster);
+}
+
 // A box the game opens while the player is away ends its wait, as every wait does, when the program ends.
 TEST(QtPlatform, ABoxOpenedWhileThePlayerIsAwayEndsWhenTheProgramEnds)
 {
