@@ -198,12 +198,15 @@ void KeyboardOwner::hidden(QWidget& window, bool spontaneous)
         opener = offen->second;
         openers_.erase(offen);
     }
-    // The window with the keyboard, or the one the player pressed last (a box answered by a click), goes:
-    // the window it was opened over, else the one in front, takes the keyboard, before the window manager
-    // hands it to whichever window had it before, another program's too. (The toolkit has given up the
-    // window as the active one already; its focus window is still the one hidden.)
+    // The window with the keyboard goes, or the one the player pressed last with nothing pressed elsewhere
+    // since (a box answered by a click that gave it no keyboard): the window it was opened over, else the
+    // one in front, takes the keyboard, before the window manager hands it to whichever window had it
+    // before, another program's too. (The toolkit has given up the window as the active one already; its
+    // focus window is still the one hidden.)
     const bool hatteTastatur = window.windowHandle() != nullptr && QGuiApplication::focusWindow() == window.windowHandle();
-    if (!hatteTastatur && &window != lastPressWindow_) {
+    const bool zuletztGedrueckt =
+        &window == lastPressWindow_ && !windowSystem_().pressedElsewhereSince(lastPressInGame_);
+    if (!hatteTastatur && !zuletztGedrueckt) {
         return;
     }
     QWidget* ziel = opener != nullptr && opener->isVisible() ? opener.data() : front(&window);

@@ -170,4 +170,33 @@ TEST(KeyboardOwner, AstrayTheKeyboardComesBackToTheWindowInFrontAtAnyTime)
     }
 }
 
+// A box the player answers by a click that gave it no keyboard (a window manager that gives none on a click)
+// hands the keyboard to the window in front as it closes, unless the player has pressed outside the game
+// since.
+TEST(KeyboardOwner, ABoxAnsweredByAClickThatGaveItNoKeyboardHandsTheKeyboardOn)
+{
+    for (const bool woandersGedrueckt : {false, true}) {
+        SCOPED_TRACE(woandersGedrueckt ? "pressed elsewhere since" : "the click was the player's last press");
+        ScriptedWindowSystem system;
+        ui::KeyboardOwner owner([&]() -> ui::WindowSystem& { return system; });
+        QWidget fenster;
+        owner.show(fenster);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        QDialog box;
+        box.setWindowModality(Qt::ApplicationModal);
+        owner.show(box);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QWindow woanders;
+        woanders.show();
+        woanders.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&woanders));
+        system.place = {At::OtherProgram, nullptr};
+        QTest::mouseClick(&box, Qt::LeftButton);
+        system.pressedElsewhere = woandersGedrueckt;
+        box.hide();
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow() == &fenster, !woandersGedrueckt);
+    }
+}
+
 } // namespace

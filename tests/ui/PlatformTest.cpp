@@ -504,13 +504,20 @@ TEST(QtPlatform, ABoxAnsweredByAClickGivesTheWindowInFrontTheKeyboard)
             ADD_FAILURE() << "no box";
             return;
         }
-        // The offscreen desktop activates every window it shows; the real one left the keyboard where it was.
+        // The offscreen desktop activates every window it shows; the real one left the keyboard where it was,
+        // until the player's click gave it to the box.
         anderesProgramm.requestActivate();
         if (!QTest::qWaitForWindowActive(&anderesProgramm)) {
             ADD_FAILURE() << "the other program did not get the keyboard back";
         }
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        if (!QTest::qWaitForWindowExposed(box)) {
+            ADD_FAILURE() << "the box did not show";
+        }
+        box->activateWindow();
+        if (!QTest::qWaitForWindowActive(box)) {
+            ADD_FAILURE() << "the box did not get the keyboard";
+        }
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     platform.messageBox("Weiterspielen?", Buttons::Ok, {});
     EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
