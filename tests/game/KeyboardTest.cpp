@@ -36,6 +36,16 @@ protected:
         QApplication::processEvents();
         QApplication::processEvents();
     }
+
+    // The player turns to another program, `anderesProgramm`, and the keyboard stays there.
+    static void bleibtImAnderenProgramm(QWindow& anderesProgramm)
+    {
+        anderesProgramm.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
+        QTest::qWait(20);
+        EXPECT_EQ(QGuiApplication::focusWindow(), &anderesProgramm);
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    }
 };
 
 // The tutorial shows right after the planet screen it explains: it stays in front with the keyboard,
@@ -119,11 +129,7 @@ TEST_F(Keyboard, AfterThePlayersFirstActTheKeyboardStaysWhereThePlayerTakesIt)
         akt.tun(design);
         EXPECT_EQ(platform().help, akt.hilfe);
         QWindow anderesProgramm;
-        anderesProgramm.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
-        QTest::qWait(20);
-        EXPECT_EQ(QGuiApplication::focusWindow(), &anderesProgramm);
-        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        bleibtImAnderenProgramm(anderesProgramm);
     }
 }
 
@@ -136,11 +142,7 @@ TEST_F(Keyboard, APlayerWhoTurnsToAnotherProgramRightAfterAShowingKeepsTheKeyboa
     planeten.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&planeten));
     QWindow anderesProgramm;
-    anderesProgramm.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderesProgramm));
-    QTest::qWait(20);
-    EXPECT_EQ(QGuiApplication::focusWindow(), &anderesProgramm);
-    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    bleibtImAnderenProgramm(anderesProgramm);
 }
 
 } // namespace
