@@ -29,6 +29,13 @@ public:
     std::vector<std::pair<QWidget*, bool>> refusals;
     std::vector<std::function<void()>> managerAnswers;
 
+    // The player has turned to another program with a press there.
+    void playerAway()
+    {
+        place = {At::OtherProgram, nullptr};
+        pressedElsewhere = true;
+    }
+
     ui::KeyboardPlace keyboardPlace() const override { return place; }
     bool pressedElsewhereSince(std::uint64_t lastPressInGame) const override
     {
@@ -87,8 +94,7 @@ TEST(KeyboardOwner, TheNextWindowTakesTheKeyboardUnlessThePlayerTurnedToAnotherP
 TEST(KeyboardOwner, ABoxShownWhileThePlayerIsAwayRefusesTheKeyboardUntilTheWindowManagerHasHandledItsActivation)
 {
     ScriptedWindowSystem system;
-    system.place = {At::OtherProgram, nullptr};
-    system.pressedElsewhere = true;
+    system.playerAway();
     ui::KeyboardOwner owner([&]() -> ui::WindowSystem& { return system; });
     QDialog box;
     box.setWindowModality(Qt::ApplicationModal);
@@ -122,8 +128,7 @@ TEST(KeyboardOwner, ABoxShownWhileThePlayerIsAwayRefusesTheKeyboardUntilTheWindo
 TEST(KeyboardOwner, ABoxThatHidesBeforeTheWindowManagerAnswersRefusesNothingMore)
 {
     ScriptedWindowSystem system;
-    system.place = {At::OtherProgram, nullptr};
-    system.pressedElsewhere = true;
+    system.playerAway();
     ui::KeyboardOwner owner([&]() -> ui::WindowSystem& { return system; });
     QDialog box;
     box.setWindowModality(Qt::ApplicationModal);
